@@ -1,0 +1,22 @@
+# Small helpers shared by the test folders.
+
+macro(mvl_add_subdirectory_if_present dir)
+  if(EXISTS ${CMAKE_SOURCE_DIR}/${dir}/CMakeLists.txt)
+    add_subdirectory(${dir})
+  endif()
+endmacro()
+
+# mvl_add_gtest(NAME sources... [LIBS libs...] [SERIAL])
+# One GoogleTest executable registered as one CTest test. In the Windows tree
+# CTest runs it through the Wine wrapper of the toolchain file. SERIAL marks
+# tests that use global input (cursor, foreground window, SendInput).
+function(mvl_add_gtest name)
+  cmake_parse_arguments(ARG "SERIAL" "" "LIBS" ${ARGN})
+  add_executable(${name} ${ARG_UNPARSED_ARGUMENTS})
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest_main mvl_warnings)
+  add_test(NAME ${name} COMMAND ${name})
+  set_tests_properties(${name} PROPERTIES TIMEOUT 300)
+  if(ARG_SERIAL)
+    set_tests_properties(${name} PROPERTIES RUN_SERIAL TRUE LABELS serial)
+  endif()
+endfunction()

@@ -1,0 +1,25 @@
+# The plug-in: every source of its four folders, compiled once and linked
+# twice: into gen_MvlList.dll, and into a static library that the Windows
+# tests link to drive the plug-in's classes directly.
+file(GLOB MVL_PLUGIN_SOURCES CONFIGURE_DEPENDS
+  ${CMAKE_SOURCE_DIR}/host/*.cpp
+  ${CMAKE_SOURCE_DIR}/mainwnd/*.cpp
+  ${CMAKE_SOURCE_DIR}/panels/*.cpp
+  ${CMAKE_SOURCE_DIR}/settings/*.cpp)
+
+if(MVL_PLUGIN_SOURCES)
+  add_library(mvl_plugin_objs OBJECT ${MVL_PLUGIN_SOURCES})
+  target_include_directories(mvl_plugin_objs PUBLIC ${CMAKE_SOURCE_DIR} ${CMAKE_SOURCE_DIR}/resources)
+  target_link_libraries(mvl_plugin_objs PUBLIC mvl_album mvl_warnings)
+
+  add_library(mvl_plugin STATIC $<TARGET_OBJECTS:mvl_plugin_objs>)
+  target_include_directories(mvl_plugin PUBLIC ${CMAKE_SOURCE_DIR} ${CMAKE_SOURCE_DIR}/resources)
+  target_link_libraries(mvl_plugin PUBLIC mvl_album comctl32 gdi32 user32 shell32 comdlg32)
+
+  add_library(gen_MvlList SHARED
+    $<TARGET_OBJECTS:mvl_plugin_objs>
+    ${CMAKE_SOURCE_DIR}/resources/gen_MvlList.rc
+    ${CMAKE_SOURCE_DIR}/host/gen_MvlList.def)
+  set_target_properties(gen_MvlList PROPERTIES PREFIX "" OUTPUT_NAME gen_MvlList)
+  target_link_libraries(gen_MvlList PRIVATE mvl_album comctl32 gdi32 user32 shell32)
+endif()
