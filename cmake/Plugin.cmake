@@ -7,7 +7,7 @@ file(GLOB MVL_PLUGIN_SOURCES CONFIGURE_DEPENDS
   ${CMAKE_SOURCE_DIR}/panels/*.cpp
   ${CMAKE_SOURCE_DIR}/settings/*.cpp)
 
-if(MVL_PLUGIN_SOURCES)
+if(MVL_PLUGIN_SOURCES AND TARGET mvl_album)
   add_library(mvl_plugin_objs OBJECT ${MVL_PLUGIN_SOURCES})
   target_include_directories(mvl_plugin_objs PUBLIC ${CMAKE_SOURCE_DIR} ${CMAKE_SOURCE_DIR}/resources)
   target_link_libraries(mvl_plugin_objs PUBLIC mvl_album mvl_warnings)
@@ -15,6 +15,10 @@ if(MVL_PLUGIN_SOURCES)
   add_library(mvl_plugin STATIC $<TARGET_OBJECTS:mvl_plugin_objs>)
   target_include_directories(mvl_plugin PUBLIC ${CMAKE_SOURCE_DIR} ${CMAKE_SOURCE_DIR}/resources)
   target_link_libraries(mvl_plugin PUBLIC mvl_album comctl32 gdi32 user32 shell32 comdlg32)
+
+  # The plug-in's resources as objects of their own, so a test executable that
+  # links mvl_plugin can carry them in its own module.
+  add_library(mvl_plugin_res OBJECT ${CMAKE_SOURCE_DIR}/resources/gen_MvlList.rc)
 
   add_library(gen_MvlList SHARED
     $<TARGET_OBJECTS:mvl_plugin_objs>

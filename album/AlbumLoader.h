@@ -1,0 +1,12 @@
+#pragma once
+// Reading an album archive: the walk over its local file headers and the
+// hand-over of every stored member to the track list.
+#include "ArchiveIndex.h"
+#include "ByteSource.h"
+#include "CodePage.h"
+#include "TrackList.h"
+
+// Fills index with the stored members and tracks with the MP3 members.
+// Returns 1 when at least one track came about; otherwise 0 with index and
+// tracks cleared. Both lists are cleared first.
+int LoadAlbum(IByteSource& file, CArchiveIndex& index, CTrackList& tracks, const CodePage& cp);

@@ -1,0 +1,34 @@
+#pragma once
+// The stored members of an album archive, in file order.
+#include <cstdint>
+
+struct ArchiveEntry {
+    ArchiveEntry* prev;
+    ArchiveEntry* next;
+    char* name;      // owned; the member name exactly as the local header stores it
+    uint32_t offset; // file position of the member's first data byte
+    uint32_t size;   // length of the member's data
+};
+
+class CArchiveIndex {
+public:
+    CArchiveIndex() = default;
+    CArchiveIndex(const CArchiveIndex&) = delete;
+    CArchiveIndex& operator=(const CArchiveIndex&) = delete;
+    virtual ~CArchiveIndex();
+
+    // Appends an entry behind tail; the name is copied.
+    void Add(const char* name, uint32_t offset, uint32_t size);
+    // Frees every entry; head and tail become null.
+    void Clear();
+    // Number of entries, counted by walking from head.
+    int GetCount() const;
+    // 0 or less: the first entry; at or past the end: null.
+    ArchiveEntry* GetAt(int index) const;
+    // Position of the first entry whose name equals name, ASCII letter case
+    // ignored; -1 if none.
+    int FindByName(const char* name) const;
+
+    ArchiveEntry* tail = nullptr;
+    ArchiveEntry* head = nullptr;
+};

@@ -1,0 +1,29 @@
+#pragma once
+// The 8-bit code page that every text of the album model is held in, and the
+// double-byte aware search for a separator character.
+#include <cstddef>
+#include <string>
+
+struct CodePage {
+    // True for the lead byte of a double-byte character.
+    bool (*isLeadByte)(unsigned char);
+    // Converts UTF-16 code units to this code page; characters it cannot hold
+    // become "?".
+    std::string (*fromUtf16)(const char16_t* s, size_t n);
+};
+
+// The code page the plug-in's texts are in: the ANSI code page on Windows,
+// code page 932 elsewhere (the plug-in's users' code page).
+const CodePage& SystemCodePage();
+
+// Code page 932 (Shift-JIS as Windows has it): lead bytes 0x81-0x9F and 0xE0-0xFC.
+const CodePage& CodePage932();
+
+// The last occurrence of the single-byte character ch in text, walking it
+// character by character so that the second byte of a double-byte character
+// is never taken for ch. Null if there is none.
+const char* FindLastChar(const char* text, char ch, const CodePage& cp);
+
+// Decodes code page 932 bytes to UTF-8 for display; bytes that are no valid
+// character become U+FFFD.
+std::string Cp932ToUtf8(const char* s, size_t n);

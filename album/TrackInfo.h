@@ -1,0 +1,58 @@
+#pragma once
+// Analysis of one MP3 member: artist and title from its ID3v2 or ID3v1 tag,
+// bit rate and sampling frequency from its first MPEG audio frame header, and
+// its playing time.
+#include <cstdint>
+
+#include "ByteSource.h"
+#include "CodePage.h"
+
+// One ID3v2 frame, owned by TrackInfo's list.
+struct Id3Frame {
+    char id[4];             // frame identifier, not terminated
+    uint32_t size;          // body length
+    unsigned char flags[2]; // as read, not used
+    unsigned char* data;    // owned body, size bytes; text frames get a NUL behind it
+    char* text;             // owned; text frames only: the body's text in the code page
+    Id3Frame* prev;
+    Id3Frame* next;
+};
+
+class TrackInfo {
+public:
+    TrackInfo();
+    TrackInfo(const TrackInfo&) = delete;
+    TrackInfo& operator=(const TrackInfo&) = delete;
+    virtual ~TrackInfo();
+
+    // Examines the member whose data starts at offset and has size bytes.
+    // Returns 0 when its first 10 bytes cannot be read or it begins with "PK",
+    // else 1. Texts of ID3v2 text frames are converted to cp.
+    int Analyse(IByteSource& file, uint32_t offset, uint32_t size, const CodePage& cp);
+
+    // Text of "TPE1" if not empty, else the ID3v1 artist (may be empty).
+    const char* GetArtist() const;
+    // Text of "TIT2" if not empty, else the ID3v1 title (may be empty).
+    const char* GetTitle() const;
+    // Text of the first frame with this identifier; empty if none.
+    const char* FindFrame(const char id[4]) const;
+
+    // b0<<21 | b1<<14 | b2<<7 | b3, the bytes not masked to 7 bits.
+    static uint32_t SynchsafeToInt(const unsigned char b[4]);
+
+    int tagFlags = 0; // bit 0: ID3v1 tag found; bit 1: ID3v2 tag found
+    char v1Title[31] = {};
+    char v1Artist[31] = {};
+    unsigned char v2Header[10] = {};
+    uint32_t v2Size = 0;        // bytes of the ID3v2 tag behind its 10-byte header
+    Id3Frame* frames = nullptr; // first frame, in tag order
+    Id3Frame* lastFrame = nullptr;
+    int sampleRate = 44100; // Hz
+    int bitrate = 128;      // kbit/s
+    int duration = 0;       // ms
+
+private:
+    void ClearFrames();
+    void AppendFrame(Id3Frame* frame);
+    friend class Id3TagReader;
+};

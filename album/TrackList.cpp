@@ -1,0 +1,141 @@
+#include "TrackList.h"
+
+#include <climits>
+#include <cmath>
+#include <cstring>
+
+#include "OwnedText.h"
+
+namespace {
+
+// Sums of durations are kept in 64 bits and reported saturated, so an album
+// of long tracks can never wrap to a negative time.
+int SaturateToInt(long long value) {
+    return value > INT_MAX ? INT_MAX : value < INT_MIN ? INT_MIN : static_cast<int>(value);
+}
+
+// The name ends in ".mp3" with any letter case, the dot being the last one
+// found character by character.
+bool IsMp3Name(const char* name, const CodePage& cp) {
+    const char* dot = FindLastChar(name, '.', cp);
+    return dot && (dot[1] == 'm' || dot[1] == 'M') && (dot[2] == 'p' || dot[2] == 'P') &&
+           dot[3] == '3' && dot[4] == '\0';
+}
+
+} // namespace
+
+CTrackList::~CTrackList() {
+    Clear();
+}
+
+void CTrackList::AddMember(IByteSource& file, ArchiveEntry* entry, const CodePage& cp) {
+    if (!entry || !IsMp3Name(entry->name, cp)) {
+        return;
+    }
+    TrackInfo info;
+    info.Analyse(file, entry->offset, entry->size, cp);
+    AddTrack(entry, info, cp);
+}
+
+void CTrackList::AddTrack(ArchiveEntry* entry, const TrackInfo& info, const CodePage& cp) {
+    const char* title = info.GetTitle();
+    if (!*title && entry && entry->name) {
+        const char* slash = FindLastChar(entry->name, '\\', cp);
+        title = slash ? slash + 1 : entry->name;
+    }
+    TrackEntry* track = new TrackEntry{tail,
+                                       nullptr,
+                                       entry,
+                                       CopyText(info.GetArtist()),
+                                       CopyText(title),
+                                       info.duration,
+                                       info.sampleRate,
+                                       info.bitrate,
+                                       0};
+    TrackEntry* previous = tail;
+    if (tail) {
+        tail->next = track;
+    } else {
+        head = track;
+    }
+    tail = track;
+    if (!mixedArtists && previous && std::strcmp(previous->artist, track->artist) != 0) {
+        mixedArtists = 1;
+    }
+    totalTime = SaturateToInt(static_cast<long long>(totalTime) + track->duration);
+}
+
+void CTrackList::Clear() {
+    while (head) {
+        TrackEntry* next = head->next;
+        delete[] head->artist;
+        delete[] head->title;
+        delete head;
+        head = next;
+    }
+    tail = nullptr;
+    mixedArtists = 0;
+    totalTime = 0;
+}
+
+int CTrackList::GetCount() const {
+    int count = 0;
+    for (const TrackEntry* t = head; t; t = t->next) {
+        ++count;
+    }
+    return count;
+}
+
+TrackEntry* CTrackList::GetAt(int index) const {
+    TrackEntry* t = head;
+    for (int i = 0; t && i < index; ++i) {
+        t = t->next;
+    }
+    return t;
+}
+
+int CTrackList::GetSampleRate(int index) const {
+    const TrackEntry* t = GetAt(index);
+    return t ? t->sampleRate : 0;
+}
+
+int CTrackList::GetBitrate(int index) const {
+    const TrackEntry* t = GetAt(index);
+    return t ? t->bitrate : 0;
+}
+
+double CTrackList::TimeCorrection(int sampleRate) {
+    if (sampleRate == 0) {
+        return 1.0; // no frame length to correct by
+    }
+    double x = sampleRate * 0.001;
+    double frameMs = 1152 / x;
+    double wholeMs = std::trunc(frameMs);
+    return wholeMs / frameMs;
+}
+
+namespace {
+
+int CorrectedDuration(const TrackEntry& t) {
+    double ms = static_cast<unsigned int>(t.duration) * CTrackList::TimeCorrection(t.sampleRate);
+    return ms >= 2147483647.0 ? INT_MAX : static_cast<int>(ms);
+}
+
+} // namespace
+
+int CTrackList::GetDuration(int index, int corrected) const {
+    const TrackEntry* t = GetAt(index);
+    if (!t) {
+        return 0;
+    }
+    return corrected ? CorrectedDuration(*t) : t->duration;
+}
+
+int CTrackList::GetStartTime(int index, int corrected) const {
+    long long sum = 0;
+    int i = 0;
+    for (const TrackEntry* t = head; t && i < index; t = t->next, ++i) {
+        sum += corrected ? CorrectedDuration(*t) : t->duration;
+    }
+    return SaturateToInt(sum);
+}

@@ -1,0 +1,65 @@
+// Windows code pages: the system's ANSI code page and code page 932, both
+// converted by the system with "?" for characters the code page lacks.
+#include "../CodePage.h"
+#include "../CodePage932.h"
+
+#include <windows.h>
+
+namespace {
+
+std::string FromUtf16(UINT codePage, const char16_t* s, size_t n) {
+    if (n == 0) {
+        return std::string();
+    }
+    std::wstring wide(s, s + n);
+    int count = static_cast<int>(wide.size());
+    int bytes = WideCharToMultiByte(codePage, 0, wide.data(), count, nullptr, 0, "?", nullptr);
+    if (bytes <= 0) {
+        return std::string(n, '?');
+    }
+    std::string out(static_cast<size_t>(bytes), '\0');
+    WideCharToMultiByte(codePage, 0, wide.data(), count, &out[0], bytes, "?", nullptr);
+    return out;
+}
+
+bool IsAnsiLeadByte(unsigned char b) {
+    return IsDBCSLeadByte(b) != FALSE;
+}
+std::string AnsiFromUtf16(const char16_t* s, size_t n) {
+    return FromUtf16(CP_ACP, s, n);
+}
+std::string Cp932FromUtf16(const char16_t* s, size_t n) {
+    return FromUtf16(932, s, n);
+}
+
+const CodePage kSystemCodePage = {IsAnsiLeadByte, AnsiFromUtf16};
+const CodePage kCodePage932 = {IsCp932LeadByte, Cp932FromUtf16};
+
+} // namespace
+
+const CodePage& SystemCodePage() {
+    return kSystemCodePage;
+}
+const CodePage& CodePage932() {
+    return kCodePage932;
+}
+
+std::string Cp932ToUtf8(const char* s, size_t n) {
+    std::string out;
+    for (size_t i = 0; i < n;) {
+        int len = IsCp932LeadByte(static_cast<unsigned char>(s[i])) && i + 1 < n ? 2 : 1;
+        wchar_t wide[2];
+        int units = MultiByteToWideChar(932, MB_ERR_INVALID_CHARS, s + i, len, wide, 2);
+        char utf8[8];
+        int bytes = units > 0 ? WideCharToMultiByte(CP_UTF8, 0, wide, units, utf8, sizeof utf8,
+                                                    nullptr, nullptr)
+                              : 0;
+        if (bytes > 0) {
+            out.append(utf8, static_cast<size_t>(bytes));
+        } else {
+            out += "\xEF\xBF\xBD";
+        }
+        i += static_cast<size_t>(len);
+    }
+    return out;
+}

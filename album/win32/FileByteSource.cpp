@@ -1,0 +1,58 @@
+// Windows file access: the archive is opened while the host has it open for
+// playing, so others keep read and write access.
+#include "../ByteSource.h"
+
+#include <windows.h>
+
+namespace {
+
+class Win32FileByteSource : public IByteSource {
+public:
+    Win32FileByteSource(HANDLE file, uint32_t size) : file_(file), size_(size) {}
+    ~Win32FileByteSource() override { CloseHandle(file_); }
+    Win32FileByteSource(const Win32FileByteSource&) = delete;
+    Win32FileByteSource& operator=(const Win32FileByteSource&) = delete;
+
+    uint32_t ReadAt(uint32_t pos, void* buf, uint32_t len) override {
+        uint32_t done = 0;
+        while (done < len) {
+            OVERLAPPED at = {};
+            uint64_t where = static_cast<uint64_t>(pos) + done;
+            at.Offset = static_cast<DWORD>(where);
+            at.OffsetHigh = static_cast<DWORD>(where >> 32);
+            DWORD got = 0;
+            if (!ReadFile(file_, static_cast<char*>(buf) + done, len - done, &got, &at) ||
+                got == 0) {
+                break;
+            }
+            done += got;
+        }
+        return done;
+    }
+    uint32_t Size() const override { return size_; }
+
+private:
+    HANDLE file_;
+    uint32_t size_;
+};
+
+} // namespace
+
+std::unique_ptr<IByteSource> OpenFileForReading(const char* path) {
+    if (!path) {
+        return nullptr;
+    }
+    HANDLE file = CreateFileA(path, GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                              OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE) {
+        return nullptr;
+    }
+    LARGE_INTEGER size;
+    if (!GetFileSizeEx(file, &size)) {
+        CloseHandle(file);
+        return nullptr;
+    }
+    uint64_t bytes = static_cast<uint64_t>(size.QuadPart);
+    return std::make_unique<Win32FileByteSource>(
+        file, bytes > 0xFFFFFFFFu ? 0xFFFFFFFFu : static_cast<uint32_t>(bytes));
+}

@@ -1,0 +1,5 @@
+#include "host/FindThreadWindow.h"
+
+HWND FindThreadWindow(const char*) {
+    return nullptr;
+}

@@ -1,0 +1,5 @@
+#include "host/PluginHeader.h"
+
+HMENU g_hPluginMenu = nullptr;
+
+void RebuildHostMenu(HMENU) {}

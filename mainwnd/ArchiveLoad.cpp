@@ -1,0 +1,5 @@
+#include "mainwnd/MainWnd.h"
+
+int CMainWnd::LoadArchive() {
+    return 0;
+}

@@ -1,0 +1,143 @@
+// The plug-in's one controller object: every setting, the album's archive
+// index and track list, the settings dialog with its pages, the two panels of
+// the plug-in window and the docking state. One static instance, g_MainWnd.
+#pragma once
+
+#include <windows.h>
+
+#include "album/ArchiveIndex.h"
+#include "album/TrackList.h"
+#include "panels/ListPanel.h"
+#include "panels/ShadePanel.h"
+#include "settings/AboutPage.h"
+#include "settings/DisplayPage.h"
+#include "settings/OptionsPage.h"
+#include "settings/TreePropertySheet.h"
+
+// Album shuffle and repeat; kept outside the object.
+extern int g_bShuffle;
+extern int g_bRepeat;
+
+// Nodes of the docking graph.
+enum DockNode : int {
+    DOCK_SELF = 0,
+    DOCK_PLAYLIST = 1,
+    DOCK_EQUALIZER = 2,
+    DOCK_BROWSER = 3,
+    DOCK_MAIN = 4,
+    DOCK_NODE_COUNT = 5,
+    DOCK_NONE = 0xFF,
+};
+
+// Sides of a docking link record.
+enum DockSide : int { DOCK_RIGHT = 0, DOCK_BELOW = 1, DOCK_LEFT = 2, DOCK_ABOVE = 3 };
+
+constexpr UINT_PTR ID_TIMER_POLL = 100;
+constexpr int kPollPeriodMs = 200;
+constexpr int kShadeHeight = 14;
+constexpr int kVersionMajor = 1;
+constexpr int kVersionMinor = 9;
+
+class CMainWnd {
+public:
+    CMainWnd();
+    CMainWnd(const CMainWnd&) = delete;
+    CMainWnd& operator=(const CMainWnd&) = delete;
+    virtual ~CMainWnd();
+
+    // Window (mainwnd/Window.cpp)
+    int Create(HWND hostMain);
+    void LoadSkin();
+    static LRESULT CALLBACK WindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
+    void OnDestroy();
+    void Show(int command);
+    BOOL IsDocked() const { return m_bDocked; }
+    int GetTrackCount() { return m_TrackList.GetCount(); }
+    void ChangeFontSize(int height);
+
+    // Playback follower and navigation (mainwnd/PlaybackFollower.cpp)
+    void OnTimer();
+    int PlayTrack(int index);
+    int ShufflePick();
+    int SeekTo(int time);
+    void ResetPlayed();
+    void OnPlay();
+    void OnPrevious();
+    void OnNext();
+    void OnFirst();
+    void OnLast();
+
+    // Album (mainwnd/ArchiveLoad.cpp, mainwnd/PictureExport.cpp)
+    int LoadArchive();
+    void ExportPicture();
+
+    // Message interface for other plug-ins (mainwnd/MessageInterface.cpp):
+    // WM_USER with lParam = code 0..16; *handled is false for other codes.
+    LRESULT OnUserMessage(WPARAM wParam, LPARAM code, bool* handled);
+
+    // Settings file (mainwnd/SettingsFile.cpp)
+    void LoadSettings();
+    void SaveSettings();
+
+    // Context menu, commands and keys (mainwnd/ContextMenu.cpp, mainwnd/Commands.cpp)
+    void OnContextMenu(int x, int y);
+    void TranslateKey(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+    int OnCommand(WPARAM wParam);
+    void OpenSettings(); // mainwnd/OpenSettings.cpp
+
+    // Docking (mainwnd/Docking.cpp)
+    void RebuildDocking(int target);
+    void ComputeLinks(int node);
+    BOOL IsConnected(int from, int to);
+    BOOL IsConnectedNotViaSelf(int from, int to);
+    void FollowHost(int moved);
+    void MoveDependents(int dx, int dy);
+
+    // The host main window every host message goes to.
+    HWND HostWindow() const;
+
+    char m_szFileName[MAX_PATH] = "";
+    int m_nFontSize = 12;
+    CArchiveIndex m_ArchiveIndex;
+    CTrackList m_TrackList;
+    int m_bWinampButtonHook = 1;
+    int m_bAlbumLoaded = 0;
+    int m_bWinampTime = 1;
+    int m_bWinampCursor = 0;
+    int m_bAutoShowWindow = 0;
+    int m_bShowPicture = 0;
+    int m_nPrintForm = 0;
+    int m_nPrintForm2 = 2;
+    int m_nWX = 0;
+    int m_nWY = 0;
+    int m_nRestoreX = 0;
+    int m_nRestoreY = 0;
+    int m_nWidth = 275;
+    int m_nHeight = 116;
+    int m_bOpen = 1;
+    int m_bWindowShade = 0;
+    HWND m_hWnd = nullptr;
+
+    // Docking state: a snapshot of who touches whom, taken at each press on
+    // the host main window and at each shade toggle.
+    BOOL m_bDocked = FALSE;
+    BYTE m_dockLinks[DOCK_NODE_COUNT][4] = {};
+    HWND m_dockWnd[DOCK_NODE_COUNT] = {};
+    BOOL m_dockVisited[DOCK_NODE_COUNT] = {};
+    int m_dockDx[DOCK_NODE_COUNT] = {};
+    int m_dockDy[DOCK_NODE_COUNT] = {};
+
+    HACCEL m_hAccel = nullptr;
+    HBITMAP m_hSkin = nullptr;
+    HBITMAP m_hWinampBitmap = nullptr;
+    HCURSOR m_hCursors[7] = {};
+    CTreePropertySheet m_Sheet;
+    CAboutPage m_AboutPage;
+    COptionsPage m_OptionsPage;
+    CDisplayPage m_DisplayPage;
+    CSkinPanel* m_pActivePanel = nullptr;
+    CListPanel m_ListPanel;
+    CShadePanel m_ShadePanel;
+};
+
+extern CMainWnd g_MainWnd;

@@ -1,0 +1,3 @@
+#include "mainwnd/MainWnd.h"
+
+void CMainWnd::OpenSettings() {}

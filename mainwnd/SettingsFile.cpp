@@ -1,0 +1,4 @@
+#include "mainwnd/MainWnd.h"
+
+void CMainWnd::LoadSettings() {}
+void CMainWnd::SaveSettings() {}

@@ -1,0 +1,18 @@
+// The panel of window-shade mode: a one-line bar with the playing track (or
+// the caption and version), a width grip, the un-shade and close buttons.
+#pragma once
+
+#include "panels/SkinPanel.h"
+
+class CShadePanel : public CSkinPanel {
+public:
+    CShadePanel();
+
+    void Paint(HDC hdc) override;
+    HCURSOR UpdateCursor(int x, int y) override;
+    BOOL OnMouseMove(UINT flags, int x, int y) override;
+    BOOL OnLButtonDown(UINT flags, int x, int y) override;
+    BOOL OnLButtonUp(UINT flags, int x, int y) override;
+
+    CSkinRegion m_widthGrip;
+};

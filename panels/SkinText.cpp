@@ -1,0 +1,3 @@
+#include "panels/SkinPanel.h"
+
+void CSkinPanel::DrawSkinText(HDC, RECT, const char*, BOOL, BOOL) {}

@@ -1,0 +1,5 @@
+#include "panels/SkinPanel.h"
+
+BOOL CSkinPanel::SnapToWindow(HWND, RECT*) {
+    return FALSE;
+}
