@@ -8,10 +8,10 @@ namespace {
 
 // Flips an album flag from the menu; with the button hook on, the host's own
 // flag follows through the host message given.
-void ToggleAlbumFlag(int& flag, int hook, LPARAM hostMessage) {
+void ToggleAlbumFlag(int& flag, int hook, HWND host, LPARAM hostMessage) {
     flag = flag ? 0 : 1;
     if (hook == 1) {
-        SendHostMessage(g_MainWnd.HostWindow(), hostMessage, static_cast<WPARAM>(flag));
+        SendHostMessage(host, hostMessage, static_cast<WPARAM>(flag));
     }
 }
 
@@ -41,10 +41,10 @@ void CMainWnd::OnContextMenu(int x, int y) {
             OpenSettings();
             break;
         case IDM_SHUFFLE:
-            ToggleAlbumFlag(g_bShuffle, m_bWinampButtonHook, HOSTMSG_SETSHUFFLE);
+            ToggleAlbumFlag(g_bShuffle, m_bWinampButtonHook, HostWindow(), HOSTMSG_SETSHUFFLE);
             break;
         case IDM_REPEAT:
-            ToggleAlbumFlag(g_bRepeat, m_bWinampButtonHook, HOSTMSG_SETREPEAT);
+            ToggleAlbumFlag(g_bRepeat, m_bWinampButtonHook, HostWindow(), HOSTMSG_SETREPEAT);
             break;
         default:
             break;
