@@ -118,7 +118,8 @@ CheckResult CheckAlbum(IByteSource& file) {
     for (const TrackEntry* t = tracks.head; t; t = t->next) {
         CheckTrack(file, *t, result.problems);
     }
-    result.verdict = "album of " + std::to_string(tracks.GetCount()) + " tracks, " +
+    int count = tracks.GetCount();
+    result.verdict = "album of " + std::to_string(count) + (count == 1 ? " track, " : " tracks, ") +
                      std::to_string(tracks.GetTotalTime() / 1000) + " s";
     return result;
 }
