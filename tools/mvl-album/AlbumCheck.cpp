@@ -56,8 +56,9 @@ void CheckHeaders(IByteSource& file, std::vector<std::string>& problems) {
         }
     }
     if (!stopped && walk.End() == WalkEnd::NameTooLong) {
-        problems.push_back("a member name of 260 bytes or more ends the walk after " +
-                           std::to_string(walk.Count()) + " headers");
+        problems.push_back("a member name of 260 bytes or more ends the walk; members read "
+                           "before it: " +
+                           std::to_string(walk.Count()));
     }
 }
 
