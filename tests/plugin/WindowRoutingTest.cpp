@@ -216,3 +216,21 @@ TEST_F(WindowRoutingTest, ShadeModeStartsFourteenPixelsHigh) {
     GetWindowRect(wnd->m_hWnd, &rc);
     EXPECT_EQ(rc.bottom - rc.top, 14);
 }
+
+TEST_F(WindowRoutingTest, DestroyTakesDownTheSettingsDialogTheWindowAndTheClass) {
+    ASSERT_EQ(wnd->Create(host.Window()), 1);
+    HWND window = wnd->m_hWnd;
+    // Stands for the open settings dialog.
+    HWND dialog = CreateWindowExA(0, "STATIC", "settings", WS_POPUP, 0, 0, 10, 10, window, nullptr,
+                                  nullptr, nullptr);
+    wnd->m_Sheet.hwnd = dialog;
+    wnd->Destroy();
+    EXPECT_FALSE(IsWindow(dialog));
+    EXPECT_FALSE(IsWindow(window));
+    EXPECT_EQ(wnd->m_hWnd, nullptr);
+    WNDCLASSA wc;
+    EXPECT_FALSE(GetClassInfoA(GetModuleHandleA(nullptr), "MorvelList", &wc));
+    EXPECT_EQ(GetPrivateProfileIntA("MorvelList", "Width", 0, IniPath().c_str()), 275);
+    wnd->m_Sheet.hwnd = nullptr;
+    wnd->Destroy(); // again: nothing left to do
+}
