@@ -203,6 +203,35 @@ TEST_F(AboutPageTest, TheBannerIsBitmap111At160By50With8BitsAndAPalette) {
     EXPECT_EQ(bm.bmHeight, 50);
 }
 
+TEST_F(AboutPageTest, TheBannerIsShownPixelForPixel) {
+    auto banner = static_cast<HBITMAP>(LoadImageA(ResourceModule(), MAKEINTRESOURCEA(IDB_ABOUT),
+                                                  IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION));
+    ASSERT_NE(banner, nullptr);
+    BITMAPINFO info = {};
+    info.bmiHeader = {sizeof(BITMAPINFOHEADER), 160, -50, 1, 32, BI_RGB};
+    std::vector<DWORD> expected(160 * 50);
+    HDC screen = GetDC(nullptr);
+    ASSERT_EQ(GetDIBits(screen, banner, 0, 50, expected.data(), &info, DIB_RGB_COLORS), 50);
+    ReleaseDC(nullptr, screen);
+    DeleteObject(banner);
+    for (DWORD& p : expected)
+        p &= 0xFFFFFF;
+
+    OpenAbout();
+    HWND picture = nullptr;
+    for (HWND child = GetWindow(Page(), GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT))
+        if ((GetWindowLongA(child, GWL_STYLE) & SS_TYPEMASK) == SS_BITMAP)
+            picture = child;
+    ASSERT_NE(picture, nullptr);
+    InvalidateRect(picture, nullptr, TRUE);
+    UpdateWindow(picture);
+    int width, height;
+    std::vector<DWORD> shown = Capture(picture, &width, &height);
+    ASSERT_EQ(width, 160);
+    ASSERT_EQ(height, 50);
+    EXPECT_TRUE(shown == expected);
+}
+
 TEST_F(AboutPageTest, TheHandCursorIs32By32WithItsHotSpotOnTheFingertip) {
     auto cursor = static_cast<HCURSOR>(
         LoadImageA(ResourceModule(), MAKEINTRESOURCEA(IDC_LINKHAND), IMAGE_CURSOR, 0, 0, 0));
