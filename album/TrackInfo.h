@@ -7,6 +7,8 @@
 #include "ByteSource.h"
 #include "CodePage.h"
 
+class BoundedReader;
+
 // One ID3v2 frame, owned by TrackInfo's list.
 struct Id3Frame {
     char id[4];             // frame identifier, not terminated
@@ -50,9 +52,15 @@ public:
     int sampleRate = 44100; // Hz
     int bitrate = 128;      // kbit/s
     int duration = 0;       // ms
+    // Where the first frame header was looked for, from the member's start:
+    // behind the ID3v2 tag or the RIFF header (0 without either).
+    uint32_t audioOffset = 0;
 
 private:
     void ClearFrames();
     void AppendFrame(Id3Frame* frame);
-    friend class Id3TagReader;
+    void ReadTag(BoundedReader& tag, const CodePage& cp);
+    uint32_t ReadFrames(BoundedReader& tag, bool plainSizes, const CodePage& cp);
+    void ReadV1(IByteSource& file, uint32_t offset, uint32_t size);
+    bool ReadFirstFrameHeader(BoundedReader& audio, long long audioBytes);
 };

@@ -1,38 +1,199 @@
 #include "panels/SkinPanel.h"
 
-CSkinPanel::~CSkinPanel() {}
-HFONT CSkinPanel::SetFontSize(int) {
+#include "host/FindThreadWindow.h"
+#include "mainwnd/MainWnd.h"
+
+CSkinPanel::~CSkinPanel() {
+    if (m_hFont) {
+        DeleteObject(m_hFont);
+    }
+}
+
+HFONT CSkinPanel::SetFontSize(int height) {
+    if (m_hFont) {
+        DeleteObject(m_hFont);
+        m_hFont = nullptr;
+    }
+    LOGFONTA lf = {};
+    lf.lfHeight = height;
+    lf.lfWeight = FW_NORMAL;
+    lf.lfCharSet = SHIFTJIS_CHARSET;
+    lf.lfOutPrecision = OUT_TT_PRECIS;
+    lf.lfClipPrecision = CLIP_DEFAULT_PRECIS;
+    lf.lfQuality = DRAFT_QUALITY;
+    lf.lfPitchAndFamily = FF_MODERN | FIXED_PITCH;
+    lstrcpynA(lf.lfFaceName, "MS UI Gothic", LF_FACESIZE);
+    m_hFont = CreateFontIndirectA(&lf);
     return m_hFont;
 }
-HCURSOR CSkinPanel::UpdateCursor(int, int) {
-    return nullptr;
-}
-BOOL CSkinPanel::OnMouseMove(UINT, int, int) {
-    return FALSE;
-}
-BOOL CSkinPanel::OnLButtonDown(UINT, int, int) {
-    return FALSE;
-}
-BOOL CSkinPanel::OnLButtonUp(UINT, int, int) {
-    return FALSE;
-}
-BOOL CSkinPanel::OnLButtonDblClk(UINT, int, int) {
-    return FALSE;
-}
-void CSkinPanel::OnClose() {}
+
 void CSkinPanel::Bind(CMainWnd* owner, HWND hwnd, HBITMAP skin, HBITMAP textBitmap) {
     m_pOwner = owner;
     m_hWnd = hwnd;
     m_hSkinBitmap = skin;
     m_hTextBitmap = textBitmap;
+    m_hWndMain = FindThreadWindow("Winamp v1.x");
+    m_hWndPlaylist = FindThreadWindow("Winamp PE");
+    m_hWndBrowser = FindThreadWindow("Winamp MB");
+    m_hWndEqualizer = FindThreadWindow("Winamp EQ");
 }
-void CSkinPanel::SetCursors(HCURSOR, HCURSOR, HCURSOR, HCURSOR, HCURSOR, HCURSOR, HCURSOR) {}
-RECT CSkinPanel::ResolveRect(const RECT& anchored) const {
-    return anchored;
+
+void CSkinPanel::SetCursors(HCURSOR title, HCURSOR slider, HCURSOR close, HCURSOR normal,
+                            HCURSOR scroll, HCURSOR size, HCURSOR shade) {
+    m_hCursorTitle = title;
+    m_hCursorSlider = slider;
+    m_hCursorClose = close;
+    m_hCursorNormal = normal;
+    m_hCursorScroll = scroll;
+    m_hCursorSize = size;
+    m_hCursorShade = shade;
 }
+
 RECT CSkinPanel::ClientRect() const {
-    return RECT{};
+    RECT rc = {0, 0, 0, 0};
+    if (m_hWnd) {
+        GetClientRect(m_hWnd, &rc);
+    }
+    return rc;
 }
-bool CSkinPanel::HitRegion(CSkinRegion&, int, int) const {
-    return false;
+
+RECT CSkinPanel::ResolveRect(const RECT& anchored) const {
+    return ResolveAnchoredRect(anchored, ClientRect());
+}
+
+bool CSkinPanel::HitRegion(CSkinRegion& region, int x, int y) const {
+    const bool inside = RectContains(ResolveRect(region.m_rc), x, y);
+    region.m_bHot = inside && region.m_bPressed;
+    return inside;
+}
+
+HCURSOR CSkinPanel::UpdateCursor(int x, int y) {
+    if (m_pOwner && m_pOwner->m_bWinampCursor) {
+        return SetCursor(LoadCursor(nullptr, IDC_ARROW));
+    }
+    HCURSOR cursor = m_hCursorNormal;
+    if (HitRegion(m_title, x, y)) {
+        cursor = m_hCursorTitle;
+    }
+    if (HitRegion(m_close, x, y)) {
+        cursor = m_hCursorClose;
+    }
+    if (HitRegion(m_shade, x, y)) {
+        cursor = m_hCursorShade;
+    }
+    if (m_close.m_bPressed) {
+        cursor = m_hCursorClose;
+    }
+    if (m_title.m_bPressed) {
+        cursor = m_hCursorTitle;
+    }
+    if (m_shade.m_bPressed) {
+        cursor = m_hCursorShade;
+    }
+    return SetCursor(cursor);
+}
+
+BOOL CSkinPanel::OnMouseMove(UINT, int x, int y) {
+    UpdateCursor(x, y);
+    if (m_title.m_bPressed) {
+        RECT rc;
+        GetWindowRect(m_hWnd, &rc);
+        OffsetRect(&rc, x - m_title.m_ptDown.x, y - m_title.m_ptDown.y);
+        // Fixed partners first, then the windows that come and go, looked up
+        // at every move.
+        const HWND fixed[] = {m_hWndBrowser, m_hWndEqualizer, m_hWndPlaylist, m_hWndMain};
+        for (HWND target : fixed) {
+            if (target) {
+                SnapToWindow(target, &rc);
+            }
+        }
+        for (const char* className : {"avswnd", "MorvelLyrics", "Winamp AL"}) {
+            if (HWND target = FindThreadWindow(className)) {
+                SnapToWindow(target, &rc);
+            }
+        }
+        SetWindowPos(m_hWnd, nullptr, rc.left, rc.top, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+        return TRUE;
+    }
+    if (m_close.m_bPressed) {
+        HitRegion(m_close, x, y);
+        Paint(nullptr);
+        return TRUE;
+    }
+    if (m_shade.m_bPressed) {
+        HitRegion(m_shade, x, y);
+        Paint(nullptr);
+        return TRUE;
+    }
+    return FALSE;
+}
+
+BOOL CSkinPanel::OnLButtonDown(UINT, int x, int y) {
+    CSkinRegion* const regions[] = {&m_close, &m_shade, &m_title};
+    for (CSkinRegion* region : regions) {
+        if (!HitRegion(*region, x, y)) {
+            continue;
+        }
+        region->m_ptDown = POINT{x, y};
+        region->m_bPressed = TRUE;
+        region->m_bHot = TRUE;
+        SetCapture(m_hWnd);
+        if (region != &m_title) {
+            Paint(nullptr);
+        }
+        return TRUE;
+    }
+    return FALSE;
+}
+
+BOOL CSkinPanel::OnLButtonUp(UINT, int x, int y) {
+    if (m_close.m_bPressed) {
+        m_close.m_bPressed = m_close.m_bHot = FALSE;
+        ReleaseCapture();
+        if (HitRegion(m_close, x, y) && m_pOwner) {
+            // Saved before "Open" changes, so the file keeps the earlier value.
+            m_pOwner->m_bAutoShowWindow = 0;
+            m_pOwner->SaveSettings();
+            m_pOwner->m_bOpen = 0;
+            ShowWindow(m_hWnd, SW_HIDE);
+        }
+        return TRUE;
+    }
+    if (m_shade.m_bPressed) {
+        m_shade.m_bPressed = m_shade.m_bHot = FALSE;
+        ReleaseCapture();
+        if (HitRegion(m_shade, x, y) && m_pOwner) {
+            SetWindowShade(!m_pOwner->m_bWindowShade);
+            // The shade switch may have changed the active panel.
+            if (m_pOwner->m_pActivePanel) {
+                m_pOwner->m_pActivePanel->Paint(nullptr);
+            }
+        }
+        return TRUE;
+    }
+    if (m_title.m_bPressed) {
+        m_title.m_bPressed = m_title.m_bHot = FALSE;
+        ReleaseCapture();
+        return TRUE;
+    }
+    return FALSE;
+}
+
+BOOL CSkinPanel::OnLButtonDblClk(UINT, int x, int y) {
+    if (!HitRegion(m_title, x, y)) {
+        return FALSE;
+    }
+    if (m_pOwner) {
+        SetWindowShade(!m_pOwner->m_bWindowShade);
+        if (m_pOwner->m_pActivePanel) {
+            m_pOwner->m_pActivePanel->Paint(nullptr);
+        }
+    }
+    return TRUE;
+}
+
+void CSkinPanel::OnClose() {
+    if (m_hWndMain) {
+        PostMessageA(m_hWndMain, WM_CLOSE, 0, 0);
+    }
 }

@@ -90,6 +90,9 @@ struct HostOptions {
     // end the message loop.
     ShutdownOrder closeOrder = ShutdownOrder::QuitThenDestroy;
     bool quitLoopOnClose = false;
+
+    // Print every log entry to stdout as it arrives (the program's --log).
+    bool echoLog = false;
 };
 
 class HostCore; // implementation

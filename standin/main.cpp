@@ -1,0 +1,157 @@
+// standin-host.exe: the stand-in host as a program.
+//
+//   standin-host.exe [options] [files...]
+//     --plugins DIR          load gen_*.dll from DIR (default: Plugins beside the EXE)
+//     --play                 start playing the first file
+//     --repeat, --shuffle    the host's own repeat and shuffle
+//     --at X,Y               main window position (default 0,0)
+//     --browser-at X,Y       mini browser position (default: below the playlist editor)
+//     --playlist-height H    playlist editor height (default 116)
+//     --send-after S CLASS N after S seconds send WM_USER with lParam N to the
+//                            window of class CLASS (for example MorvelList 14:
+//                            next track); may be repeated
+//     --exit-after S         close the host after S seconds
+//     --destroy-first        at close, destroy the main window before the
+//                            plug-ins' quit routines run
+//     --log                  print every message and command received to stdout
+#include <windows.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "StandinHost.h"
+
+namespace {
+
+struct DelayedSend {
+    std::string className;
+    LPARAM code;
+};
+
+standin::StandinHost* g_host = nullptr;
+std::map<UINT_PTR, DelayedSend> g_sends;
+UINT_PTR g_exitTimer = 0;
+
+void CALLBACK OnTimer(HWND, UINT, UINT_PTR id, DWORD) {
+    KillTimer(nullptr, id);
+    if (id == g_exitTimer) {
+        PostMessageA(g_host->MainWindow(), WM_CLOSE, 0, 0);
+        return;
+    }
+    auto it = g_sends.find(id);
+    if (it == g_sends.end())
+        return;
+    HWND target = standin::StandinHost::FindThreadWindow(it->second.className.c_str());
+    std::printf("send-after: %s %s %ld\n", it->second.className.c_str(),
+                target ? "found" : "missing", static_cast<long>(it->second.code));
+    std::fflush(stdout);
+    if (target)
+        SendMessageA(target, WM_USER, 0, it->second.code);
+    g_sends.erase(it);
+}
+
+UINT MsOf(const char* seconds) {
+    return static_cast<UINT>(std::atof(seconds) * 1000.0);
+}
+
+bool ParsePair(const char* text, int& a, int& b) {
+    return std::sscanf(text, "%d,%d", &a, &b) == 2;
+}
+
+std::string FullPath(const char* path) {
+    char full[MAX_PATH * 2] = "";
+    const DWORD n = GetFullPathNameA(path, sizeof full, full, nullptr);
+    return n > 0 && n < sizeof full ? std::string(full) : std::string(path);
+}
+
+std::string ExeFolder() {
+    char path[MAX_PATH * 2] = "";
+    GetModuleFileNameA(nullptr, path, sizeof path);
+    char* slash = std::strrchr(path, '\\'); // the EXE's own name is ASCII
+    if (slash)
+        *slash = '\0';
+    return path;
+}
+
+void Usage() {
+    std::fprintf(stderr,
+                 "usage: standin-host.exe [--plugins DIR] [--play] [--repeat] [--shuffle]\n"
+                 "  [--at X,Y] [--browser-at X,Y] [--playlist-height H]\n"
+                 "  [--send-after S CLASS N]... [--exit-after S] [--destroy-first] [--log]\n"
+                 "  [files...]\n");
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    standin::HostOptions options;
+    options.virtualClock = false;
+    options.suppressDialogs = false;
+    options.quitLoopOnClose = true;
+    options.pluginDir = ExeFolder() + "\\Plugins";
+    bool play = false;
+    std::vector<std::pair<UINT, DelayedSend>> sends;
+    UINT exitAfter = 0;
+
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        const bool hasValue = i + 1 < argc;
+        if (arg == "--plugins" && hasValue) {
+            options.pluginDir = FullPath(argv[++i]);
+        } else if (arg == "--play") {
+            play = true;
+        } else if (arg == "--repeat") {
+            options.repeat = true;
+        } else if (arg == "--shuffle") {
+            options.shuffle = true;
+        } else if (arg == "--at" && hasValue && ParsePair(argv[i + 1], options.x, options.y)) {
+            ++i;
+        } else if (arg == "--browser-at" && hasValue &&
+                   ParsePair(argv[i + 1], options.browserX, options.browserY)) {
+            options.browserAtDefault = false;
+            ++i;
+        } else if (arg == "--playlist-height" && hasValue) {
+            options.playlistHeight = std::atoi(argv[++i]);
+        } else if (arg == "--send-after" && i + 3 < argc) {
+            sends.push_back({MsOf(argv[i + 1]), DelayedSend{argv[i + 2], std::atol(argv[i + 3])}});
+            i += 3;
+        } else if (arg == "--exit-after" && hasValue) {
+            exitAfter = MsOf(argv[++i]);
+        } else if (arg == "--destroy-first") {
+            options.closeOrder = standin::ShutdownOrder::DestroyThenQuit;
+        } else if (arg == "--log") {
+            options.echoLog = true;
+        } else if (arg.size() > 2 && arg.compare(0, 2, "--") == 0) {
+            Usage();
+            return 2;
+        } else {
+            options.playlist.push_back(FullPath(argv[i]));
+        }
+    }
+
+    standin::StandinHost host;
+    g_host = &host;
+    if (!host.Create(options)) {
+        std::fprintf(stderr, "standin-host: cannot create the host windows\n");
+        return 1;
+    }
+    std::printf("standin-host: %d plug-in(s) from %s\n", static_cast<int>(host.PluginCount()),
+                options.pluginDir.c_str());
+    for (size_t i = 0; i < host.PluginCount(); ++i)
+        std::printf("  %s\n", host.PluginDescription(i).c_str());
+    std::fflush(stdout);
+    if (play)
+        host.Play();
+    for (const auto& send : sends)
+        g_sends[SetTimer(nullptr, 0, send.first, OnTimer)] = send.second;
+    if (exitAfter)
+        g_exitTimer = SetTimer(nullptr, 0, exitAfter, OnTimer);
+    const int code = host.Run();
+    std::printf("standin-host: closed\n");
+    std::fflush(stdout);
+    return code;
+}
