@@ -250,6 +250,8 @@ TEST(TrackInfoTest, SetsTagFlagsAndKeepsFramesInTagOrder) {
     ASSERT_NE(info.frames, nullptr);
     EXPECT_EQ(std::string(info.frames->id, 4), "APIC");
     EXPECT_EQ(info.frames->size, 300u);
+    EXPECT_EQ(info.frames->data, nullptr); // a picture is stepped over
+    EXPECT_STREQ(info.FindFrame("APIC"), "");
     ASSERT_NE(info.frames->next, nullptr);
     EXPECT_EQ(info.frames->next->prev, info.frames);
     EXPECT_STREQ(info.FindFrame("TIT2"), "t");
