@@ -6,6 +6,8 @@
 #include "host/ModulePath.h"
 #include "mainwnd/MainWnd.h"
 
+#include <string>
+
 PluginHeader g_PluginHeader = {
     PLUGIN_HEADER_VERSION, g_szDescription, PluginInit, PluginConfig, PluginQuit, nullptr, nullptr};
 char g_szDescription[256] = "Morvel List-plugin";
@@ -14,9 +16,22 @@ extern "C" __declspec(dllexport) PluginHeader* winampGetGeneralPurposePlugin() {
     return &g_PluginHeader;
 }
 
+namespace {
+
+// The library's path as far as the system reports it; a path too long for
+// MAX_PATH still names the library in the description, cut short.
+std::string ModulePathForDescription() {
+    char path[MAX_PATH + 1] = "";
+    DWORD length = GetModuleFileNameA(g_PluginHeader.hDllInstance, path, MAX_PATH);
+    return std::string(path, length < MAX_PATH ? length : MAX_PATH);
+}
+
+} // namespace
+
 int PluginInit() {
     const CodePage& cp = SystemCodePage();
-    FormatDescription(FileNamePart(ModulePath(), cp), g_szDescription, sizeof g_szDescription, cp);
+    FormatDescription(FileNamePart(ModulePathForDescription(), cp), g_szDescription,
+                      sizeof g_szDescription, cp);
 
     HWND host = FindThreadWindow("Winamp v1.x");
     if (!host) {
