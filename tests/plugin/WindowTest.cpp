@@ -173,8 +173,20 @@ TEST_F(WindowTest, QuitBeforeTheHostWindowGoesLeavesNothingOfThePluginBehind) {
     ASSERT_TRUE(
         AddressInModule(module, reinterpret_cast<void*>(GetWindowLongPtrA(main, GWLP_WNDPROC))));
 
+    host().InitMainMenu();
+    auto hasSubmenu = [this] {
+        for (const auto& item : standin::StandinHost::MenuItems(host().MainMenu())) {
+            if (item.text == "Morvel List") {
+                return true;
+            }
+        }
+        return false;
+    };
+    ASSERT_TRUE(hasSubmenu());
+
     host().PluginRecord(0)->quit();
     EXPECT_FALSE(IsWindow(window));
+    EXPECT_FALSE(hasSubmenu());
     EXPECT_EQ(ReadIni().size(), 17u); // destroying the window saved the settings
     EXPECT_FALSE(
         AddressInModule(module, reinterpret_cast<void*>(GetWindowLongPtrA(main, GWLP_WNDPROC))));
