@@ -9,11 +9,9 @@
 HMENU g_hPluginMenu = nullptr;
 
 namespace {
+
 // The host menu the submenu was last put into.
 HMENU g_hHostMenu = nullptr;
-} // namespace
-
-namespace {
 
 int FindItemPosition(HMENU menu, UINT id) {
     int count = GetMenuItemCount(menu);
@@ -50,6 +48,9 @@ void RebuildHostMenu(HMENU menu) {
         int old = RemoveOldSubmenu(menu, searchFrom);
         if (old >= 0) {
             insertAt = old;
+        } else if (g_hHostMenu != menu && IsMenu(g_hHostMenu)) {
+            // Last put into another of the host's menus: no dead item stays there.
+            RemoveOldSubmenu(g_hHostMenu, GetMenuItemCount(g_hHostMenu) - 1);
         }
         DestroyMenu(g_hPluginMenu);
     }
