@@ -199,6 +199,16 @@ TEST_F(WindowTest, QuitBeforeTheHostWindowGoesLeavesNothingOfThePluginBehind) {
     host().Shutdown(standin::ShutdownOrder::QuitThenDestroy);
 }
 
+TEST_F(WindowTest, QuitClosesAnOpenSettingsDialog) {
+    Start();
+    host().SendCommand(25725);
+    // The dialog is a top-level window of this thread owned by the host.
+    HWND dialog = standin::StandinHost::FindThreadWindow("#32770");
+    ASSERT_NE(dialog, nullptr);
+    host().PluginRecord(0)->quit();
+    EXPECT_FALSE(IsWindow(dialog));
+}
+
 TEST_F(WindowTest, TheHostDestroyingItsWindowFirstSavesOnce) {
     Start();
     HWND window = PluginWindow();
