@@ -1,7 +1,31 @@
 #include "AlbumLoader.h"
 
-int LoadAlbum(IByteSource&, CArchiveIndex& index, CTrackList& tracks, const CodePage&) {
+#include "LocalHeaderWalk.h"
+
+namespace {
+// The number of local headers examined, stored or not.
+constexpr int kMaxHeaders = 256;
+} // namespace
+
+int LoadAlbum(IByteSource& file, CArchiveIndex& index, CTrackList& tracks, const CodePage& cp) {
     index.Clear();
     tracks.Clear();
-    return 0;
+
+    LocalHeaderWalk walk(file);
+    LocalHeader header;
+    while (walk.Count() < kMaxHeaders && walk.Next(header)) {
+        if (header.method == 0) {
+            index.Add(header.name.c_str(), header.dataOffset, header.compressedSize);
+        }
+    }
+
+    for (ArchiveEntry* e = index.head; e; e = e->next) {
+        tracks.AddMember(file, e, cp);
+    }
+    if (!tracks.head) {
+        index.Clear();
+        tracks.Clear();
+        return 0;
+    }
+    return 1;
 }

@@ -1,7 +1,18 @@
 #include "TrackInfo.h"
 
+#include <climits>
+#include <cstring>
+
+#include "BoundedReader.h"
+#include "Id3Text.h"
+#include "MpegHeader.h"
+#include "OwnedText.h"
+
 TrackInfo::TrackInfo() = default;
+
 TrackInfo::~TrackInfo() {
+    tagFlags = 0;
+    v1Title[0] = v1Artist[0] = '\0';
     ClearFrames();
 }
 
@@ -27,21 +38,183 @@ void TrackInfo::AppendFrame(Id3Frame* frame) {
     lastFrame = frame;
 }
 
-int TrackInfo::Analyse(IByteSource&, uint32_t, uint32_t, const CodePage&) {
-    return 0;
-}
-
-const char* TrackInfo::FindFrame(const char*) const {
-    return "";
-}
-const char* TrackInfo::GetArtist() const {
-    return v1Artist;
-}
-const char* TrackInfo::GetTitle() const {
-    return v1Title;
-}
-
 uint32_t TrackInfo::SynchsafeToInt(const unsigned char b[4]) {
     return static_cast<uint32_t>(b[0]) << 21 | static_cast<uint32_t>(b[1]) << 14 |
            static_cast<uint32_t>(b[2]) << 7 | b[3];
+}
+
+int TrackInfo::Analyse(IByteSource& file, uint32_t offset, uint32_t size, const CodePage& cp) {
+    // A member that runs past the end of the file (a truncated archive) is
+    // not analysed: its byte count would promise audio that is not there.
+    if (static_cast<uint64_t>(offset) + size > file.Size()) {
+        return 0;
+    }
+    BoundedReader member(file, offset, size);
+    if (!member.Read(v2Header, sizeof v2Header)) {
+        return 0;
+    }
+    if (v2Header[0] == 'P' && v2Header[1] == 'K') {
+        return 0;
+    }
+
+    long long tagBytes = 0;
+    if (std::memcmp(v2Header, "ID3", 3) == 0) {
+        v2Size = SynchsafeToInt(v2Header + 6);
+        tagBytes = static_cast<long long>(v2Size) + 10;
+        BoundedReader tag = member.Take(v2Size);
+        ReadTag(tag, cp);
+        tagFlags |= 2;
+    }
+
+    ReadV1(file, offset, size);
+
+    long long audioBytes = static_cast<long long>(size) - ((tagFlags & 1) ? 128 : 0) - tagBytes;
+    uint32_t headerBytes = static_cast<uint32_t>(tagBytes);
+    if (!(tagFlags & 2)) {
+        unsigned char riff[20];
+        BoundedReader start(file, offset, size);
+        if (start.Read(riff, sizeof riff) && std::memcmp(riff, "RIFF", 4) == 0) {
+            // The data chunk cannot hold more than the member does (writers of
+            // streams of unknown length put 0xFFFFFFFF there).
+            uint32_t dataSize = BoundedReader::LittleEndian32(riff + 16);
+            audioBytes = dataSize < size - 20 ? dataSize : size - 20;
+            headerBytes = 20;
+        }
+    }
+
+    // A member shorter than its tags has no audio to time.
+    audioOffset = headerBytes;
+    if (audioBytes < 0) {
+        return 1;
+    }
+    BoundedReader audio(file, offset, size);
+    audio.Seek(headerBytes);
+    ReadFirstFrameHeader(audio, audioBytes);
+    return 1;
+}
+
+bool TrackInfo::ReadFirstFrameHeader(BoundedReader& audio, long long audioBytes) {
+    // The header must sit right behind the tag or the RIFF header: there is
+    // no search for the frame sync.
+    unsigned char h[4];
+    if (!audio.Read(h, sizeof h)) {
+        return false;
+    }
+    MpegHeader header = MpegHeader::Parse(h);
+    if (!header.HasRate()) {
+        return false;
+    }
+    bitrate = header.bitrate;
+    sampleRate = header.sampleRate;
+    long long ms = audioBytes / (bitrate / 8);
+    duration = ms > INT_MAX ? INT_MAX : static_cast<int>(ms);
+    return true;
+}
+
+void TrackInfo::ReadTag(BoundedReader& tag, const CodePage& cp) {
+    // ID3v2.3 counts sizes in plain 32-bit numbers, and its extended-header
+    // size leaves out its own four bytes; ID3v2.4 uses synchsafe sizes that
+    // include them.
+    bool plainSizes = v2Header[3] == 3;
+    if (v2Header[5] & 0x40) {
+        unsigned char b[4];
+        if (!tag.Read(b, sizeof b)) {
+            return;
+        }
+        if (plainSizes) {
+            tag.Skip(BoundedReader::BigEndian32(b));
+        } else {
+            uint32_t extended = SynchsafeToInt(b);
+            if (extended < 4) {
+                return;
+            }
+            tag.Skip(extended - 4);
+        }
+        if (!tag.ok()) {
+            return;
+        }
+    }
+    ReadFrames(tag, plainSizes, cp);
+}
+
+uint32_t TrackInfo::ReadFrames(BoundedReader& tag, bool plainSizes, const CodePage& cp) {
+    uint32_t walked = 0;
+    // Only whole frames inside the tag count: a frame header that does not
+    // fit, or a size larger than what remains of the tag, ends the walk.
+    while (tag.Remaining() >= 10) {
+        unsigned char h[10];
+        tag.Read(h, sizeof h);
+        uint32_t size = plainSizes ? BoundedReader::BigEndian32(h + 4) : SynchsafeToInt(h + 4);
+        if (size == 0 || size > tag.Remaining()) {
+            break;
+        }
+        Id3Frame* frame = new Id3Frame{};
+        std::memcpy(frame->id, h, 4);
+        frame->size = size;
+        std::memcpy(frame->flags, h + 8, 2);
+        if (frame->id[0] == 'T') {
+            frame->data = new unsigned char[size + 1];
+            tag.Read(frame->data, size);
+            frame->data[size] = 0;
+            frame->text = CopyText(DecodeId3Text(frame->data, size, cp).c_str());
+        } else {
+            // Only text frames are ever looked at: a picture's bytes are
+            // stepped over, not read.
+            tag.Skip(size);
+        }
+        AppendFrame(frame);
+        walked += 10 + size;
+    }
+    return walked;
+}
+
+namespace {
+
+// Spaces at the end of an ID3v1 field are cut, but never its first character.
+void TrimRight(char* field) {
+    for (size_t i = std::strlen(field); i-- > 1 && field[i] == ' ';) {
+        field[i] = '\0';
+    }
+}
+
+} // namespace
+
+void TrackInfo::ReadV1(IByteSource& file, uint32_t offset, uint32_t size) {
+    if (size < 128) {
+        return;
+    }
+    BoundedReader block(file, offset + size - 128, 128);
+    unsigned char b[63];
+    if (!block.Read(b, sizeof b) || std::memcmp(b, "TAG", 3) != 0) {
+        return;
+    }
+    tagFlags |= 1;
+    std::memcpy(v1Title, b + 3, 30);
+    v1Title[30] = '\0';
+    std::memcpy(v1Artist, b + 33, 30);
+    v1Artist[30] = '\0';
+    TrimRight(v1Title);
+    TrimRight(v1Artist);
+}
+
+const char* TrackInfo::FindFrame(const char id[4]) const {
+    if (!(tagFlags & 2)) {
+        return "";
+    }
+    for (const Id3Frame* f = frames; f; f = f->next) {
+        if (std::memcmp(f->id, id, 4) == 0) {
+            return f->text ? f->text : "";
+        }
+    }
+    return "";
+}
+
+const char* TrackInfo::GetArtist() const {
+    const char* text = FindFrame("TPE1");
+    return *text ? text : v1Artist;
+}
+
+const char* TrackInfo::GetTitle() const {
+    const char* text = FindFrame("TIT2");
+    return *text ? text : v1Title;
 }

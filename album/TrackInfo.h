@@ -7,12 +7,15 @@
 #include "ByteSource.h"
 #include "CodePage.h"
 
+class BoundedReader;
+
 // One ID3v2 frame, owned by TrackInfo's list.
 struct Id3Frame {
     char id[4];             // frame identifier, not terminated
     uint32_t size;          // body length
     unsigned char flags[2]; // as read, not used
-    unsigned char* data;    // owned body, size bytes; text frames get a NUL behind it
+    unsigned char* data;    // text frames: owned body, size bytes, and a NUL behind it;
+                            // other frames: null (their bodies are skipped)
     char* text;             // owned; text frames only: the body's text in the code page
     Id3Frame* prev;
     Id3Frame* next;
@@ -34,7 +37,8 @@ public:
     const char* GetArtist() const;
     // Text of "TIT2" if not empty, else the ID3v1 title (may be empty).
     const char* GetTitle() const;
-    // Text of the first frame with this identifier; empty if none.
+    // Text of the first frame with this identifier; empty if there is none
+    // or it is no text frame.
     const char* FindFrame(const char id[4]) const;
 
     // b0<<21 | b1<<14 | b2<<7 | b3, the bytes not masked to 7 bits.
@@ -50,9 +54,15 @@ public:
     int sampleRate = 44100; // Hz
     int bitrate = 128;      // kbit/s
     int duration = 0;       // ms
+    // Where the first frame header was looked for, from the member's start:
+    // behind the ID3v2 tag or the RIFF header (0 without either).
+    uint32_t audioOffset = 0;
 
 private:
     void ClearFrames();
     void AppendFrame(Id3Frame* frame);
-    friend class Id3TagReader;
+    void ReadTag(BoundedReader& tag, const CodePage& cp);
+    uint32_t ReadFrames(BoundedReader& tag, bool plainSizes, const CodePage& cp);
+    void ReadV1(IByteSource& file, uint32_t offset, uint32_t size);
+    bool ReadFirstFrameHeader(BoundedReader& audio, long long audioBytes);
 };

@@ -14,22 +14,20 @@ int SaturateToInt(long long value) {
     return value > INT_MAX ? INT_MAX : value < INT_MIN ? INT_MIN : static_cast<int>(value);
 }
 
-// The name ends in ".mp3" with any letter case, the dot being the last one
-// found character by character.
-bool IsMp3Name(const char* name, const CodePage& cp) {
+} // namespace
+
+bool IsMp3MemberName(const char* name, const CodePage& cp) {
     const char* dot = FindLastChar(name, '.', cp);
     return dot && (dot[1] == 'm' || dot[1] == 'M') && (dot[2] == 'p' || dot[2] == 'P') &&
            dot[3] == '3' && dot[4] == '\0';
 }
-
-} // namespace
 
 CTrackList::~CTrackList() {
     Clear();
 }
 
 void CTrackList::AddMember(IByteSource& file, ArchiveEntry* entry, const CodePage& cp) {
-    if (!entry || !IsMp3Name(entry->name, cp)) {
+    if (!entry || !IsMp3MemberName(entry->name, cp)) {
         return;
     }
     TrackInfo info;

@@ -6,6 +6,10 @@
 #include "CodePage.h"
 #include "TrackInfo.h"
 
+// True when name ends in ".mp3" (any letter case) right behind its last dot,
+// found character by character: the members that become tracks.
+bool IsMp3MemberName(const char* name, const CodePage& cp);
+
 struct TrackEntry {
     TrackEntry* prev;
     TrackEntry* next;

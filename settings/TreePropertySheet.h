@@ -25,9 +25,19 @@ public:
     virtual void OnCancel();
     virtual void OnSelChanged(const NMTREEVIEWA* notification);
 
+    // Appends the page and names it; a 17th page is ignored.
     void AddPage(CTreePropertyPage* page, const char* name, int isChild);
+    // Creates and shows the sheet with the first page; 0 when the dialog
+    // cannot be created.
     int Create(WORD templateId, HWND owner);
+    // Makes page `index` the tree's caret item; the selection-change
+    // notification then shows the page.
     void SelectPage(int index);
+
+    static INT_PTR CALLBACK DialogProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);
+
+    // The sheet whose dialog is being created, while CreateDialogParam runs.
+    static CTreePropertySheet* creatingSheet;
 
     HWND hwnd = nullptr;
     int pageCount = 0;

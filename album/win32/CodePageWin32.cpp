@@ -7,18 +7,35 @@
 
 namespace {
 
+// No best-fit look-alikes (U+00A5 would become a backslash): a character the
+// code page lacks becomes "?", as in the native build.
+constexpr DWORD kFlags = WC_NO_BEST_FIT_CHARS;
+
 std::string FromUtf16(UINT codePage, const char16_t* s, size_t n) {
     if (n == 0) {
         return std::string();
     }
-    std::wstring wide(s, s + n);
+    // The code page holds nothing outside the Basic Multilingual Plane: a
+    // surrogate pair is one unmappable character, a lone surrogate another.
+    std::wstring wide;
+    wide.reserve(n);
+    for (size_t i = 0; i < n; ++i) {
+        char16_t u = s[i];
+        if (u >= 0xD800 && u <= 0xDBFF && i + 1 < n && s[i + 1] >= 0xDC00 && s[i + 1] <= 0xDFFF) {
+            ++i;
+            u = u'?';
+        } else if (u >= 0xD800 && u <= 0xDFFF) {
+            u = u'?';
+        }
+        wide += static_cast<wchar_t>(u);
+    }
     int count = static_cast<int>(wide.size());
-    int bytes = WideCharToMultiByte(codePage, 0, wide.data(), count, nullptr, 0, "?", nullptr);
+    int bytes = WideCharToMultiByte(codePage, kFlags, wide.data(), count, nullptr, 0, "?", nullptr);
     if (bytes <= 0) {
         return std::string(n, '?');
     }
     std::string out(static_cast<size_t>(bytes), '\0');
-    WideCharToMultiByte(codePage, 0, wide.data(), count, &out[0], bytes, "?", nullptr);
+    WideCharToMultiByte(codePage, kFlags, wide.data(), count, &out[0], bytes, "?", nullptr);
     return out;
 }
 

@@ -1,0 +1,12 @@
+#pragma once
+// The text of an ID3v2 text frame in the plug-in's code page. The first body
+// byte names the encoding: 0 keeps its bytes as they stand (Japanese tags
+// commonly hold Shift-JIS there), 1 is UTF-16 with a byte-order mark, 2
+// UTF-16BE, 3 UTF-8; these are converted, unmappable characters becoming "?".
+// The text ends at its first NUL.
+#include <cstdint>
+#include <string>
+
+#include "CodePage.h"
+
+std::string DecodeId3Text(const unsigned char* body, uint32_t size, const CodePage& cp);

@@ -1,0 +1,51 @@
+#include "LocalHeaderWalk.h"
+
+#include "BoundedReader.h"
+
+bool LocalHeaderWalk::Next(LocalHeader& header) {
+    if (end_ != WalkEnd::None) {
+        return false;
+    }
+    if (next_ > 0xFFFFFFFFu) {
+        end_ = WalkEnd::PositionLimit;
+        return false;
+    }
+    uint32_t at = static_cast<uint32_t>(next_);
+    BoundedReader in(file_, at, 0xFFFFFFFFu - at);
+    unsigned char fixed[30];
+    if (!in.Read(fixed, sizeof fixed)) {
+        end_ = WalkEnd::EndOfFile;
+        return false;
+    }
+    if (BoundedReader::LittleEndian32(fixed) != kSignature) {
+        end_ = WalkEnd::OtherRecord;
+        return false;
+    }
+    auto le16 = [&](int i) { return static_cast<uint16_t>(fixed[i] | fixed[i + 1] << 8); };
+    header.headerOffset = at;
+    header.flags = le16(6);
+    header.method = le16(8);
+    header.compressedSize = BoundedReader::LittleEndian32(fixed + 18);
+    uint16_t nameLength = le16(26);
+    header.extraLength = le16(28);
+    if (nameLength > kMaxNameLength) {
+        end_ = WalkEnd::NameTooLong;
+        return false;
+    }
+    header.name.assign(nameLength, '\0');
+    if (nameLength && !in.Read(&header.name[0], nameLength)) {
+        end_ = WalkEnd::Truncated;
+        return false;
+    }
+    in.Skip(header.extraLength);
+    if (!in.ok()) {
+        end_ = WalkEnd::Truncated;
+        return false;
+    }
+    header.dataOffset = in.SourcePosition();
+    uint64_t dataEnd = static_cast<uint64_t>(header.dataOffset) + header.compressedSize;
+    header.dataPastEnd = dataEnd > file_.Size();
+    next_ = dataEnd;
+    ++count_;
+    return true;
+}

@@ -1,0 +1,241 @@
+#include "Fixtures.h"
+
+#include <cstring>
+
+Bytes ToBytes(const std::string& text) {
+    return Bytes(text.begin(), text.end());
+}
+
+Bytes Concat(std::initializer_list<Bytes> parts) {
+    Bytes out;
+    for (const Bytes& p : parts) {
+        out.insert(out.end(), p.begin(), p.end());
+    }
+    return out;
+}
+
+void PutLE16(Bytes& out, uint32_t v) {
+    out.push_back(static_cast<unsigned char>(v));
+    out.push_back(static_cast<unsigned char>(v >> 8));
+}
+
+void PutLE32(Bytes& out, uint32_t v) {
+    PutLE16(out, v & 0xFFFF);
+    PutLE16(out, v >> 16);
+}
+
+void PutBE32(Bytes& out, uint32_t v) {
+    for (int shift = 24; shift >= 0; shift -= 8) {
+        out.push_back(static_cast<unsigned char>(v >> shift));
+    }
+}
+
+Bytes Synchsafe(uint32_t v) {
+    return {static_cast<unsigned char>((v >> 21) & 0x7F),
+            static_cast<unsigned char>((v >> 14) & 0x7F),
+            static_cast<unsigned char>((v >> 7) & 0x7F), static_cast<unsigned char>(v & 0x7F)};
+}
+
+Bytes MpegHeaderBytes(const MpegSpec& s) {
+    return {0xFF, static_cast<unsigned char>(0xE0 | s.versionBits << 3 | s.layerCode << 1 | 1),
+            static_cast<unsigned char>(s.bitrateIndex << 4 | s.samplingIndex << 2),
+            static_cast<unsigned char>(s.mono ? 0xC0 : 0x00)};
+}
+
+Bytes MpegAudio(const MpegSpec& spec, uint32_t audioBytes) {
+    Bytes out = MpegHeaderBytes(spec);
+    out.resize(audioBytes, 0x55);
+    return out;
+}
+
+Bytes Id3v2Builder::SizeField(uint32_t v) const {
+    if (major_ == 3) {
+        Bytes out;
+        PutBE32(out, v);
+        return out;
+    }
+    return Synchsafe(v);
+}
+
+Id3v2Builder& Id3v2Builder::Text(const char* id, unsigned char encoding, const Bytes& text) {
+    Bytes body{encoding};
+    body.insert(body.end(), text.begin(), text.end());
+    return Frame(id, body);
+}
+
+Id3v2Builder& Id3v2Builder::Frame(const char* id, const Bytes& body) {
+    return FrameWithSizeField(id, static_cast<uint32_t>(body.size()), body);
+}
+
+Id3v2Builder& Id3v2Builder::FrameWithSizeField(const char* id, uint32_t sizeField,
+                                               const Bytes& body) {
+    frames_.insert(frames_.end(), id, id + 4);
+    Bytes size = SizeField(sizeField);
+    frames_.insert(frames_.end(), size.begin(), size.end());
+    frames_.push_back(0);
+    frames_.push_back(0);
+    frames_.insert(frames_.end(), body.begin(), body.end());
+    return *this;
+}
+
+Id3v2Builder& Id3v2Builder::Padding(uint32_t n) {
+    frames_.resize(frames_.size() + n, 0);
+    return *this;
+}
+
+Id3v2Builder& Id3v2Builder::Raw(const Bytes& bytes) {
+    frames_.insert(frames_.end(), bytes.begin(), bytes.end());
+    return *this;
+}
+
+Id3v2Builder& Id3v2Builder::PadTo(uint32_t size) {
+    padTo_ = size;
+    return *this;
+}
+
+Id3v2Builder& Id3v2Builder::ExtendedHeader(uint32_t n) {
+    ExtendedHeaderSizeField(major_ == 3 ? n : n + 4);
+    extended_.resize(4 + n, 0);
+    return *this;
+}
+
+Id3v2Builder& Id3v2Builder::ExtendedHeaderSizeField(uint32_t field) {
+    hasExtended_ = true;
+    Bytes size = SizeField(field);
+    extended_.assign(size.begin(), size.end());
+    return *this;
+}
+
+Id3v2Builder& Id3v2Builder::DeclaredSize(uint32_t size) {
+    declared_ = true;
+    declaredSize_ = size;
+    return *this;
+}
+
+Bytes Id3v2Builder::Build() const {
+    Bytes body = Concat({extended_, frames_});
+    if (padTo_ > body.size()) {
+        body.resize(padTo_, 0);
+    }
+    uint32_t size = declared_ ? declaredSize_ : static_cast<uint32_t>(body.size());
+    Bytes out = ToBytes("ID3");
+    out.push_back(static_cast<unsigned char>(major_));
+    out.push_back(0);
+    out.push_back(hasExtended_ ? 0x40 : 0x00);
+    Bytes s = Synchsafe(size);
+    out.insert(out.end(), s.begin(), s.end());
+    out.insert(out.end(), body.begin(), body.end());
+    return out;
+}
+
+Bytes Id3v1(const std::string& title, const std::string& artist) {
+    Bytes out = ToBytes("TAG");
+    out.resize(128, 0);
+    std::memcpy(&out[3], title.data(), title.size() < 30 ? title.size() : 30);
+    std::memcpy(&out[33], artist.data(), artist.size() < 30 ? artist.size() : 30);
+    return out;
+}
+
+Bytes RiffWrap(const Bytes& mpeg, uint32_t dataSizeField) {
+    Bytes out = ToBytes("RIFF");
+    PutLE32(out, static_cast<uint32_t>(mpeg.size() + 12));
+    Bytes rest = ToBytes("RMP3data");
+    out.insert(out.end(), rest.begin(), rest.end());
+    PutLE32(out, dataSizeField);
+    out.insert(out.end(), mpeg.begin(), mpeg.end());
+    return out;
+}
+
+uint32_t Crc32(const Bytes& data) {
+    uint32_t crc = 0xFFFFFFFFu;
+    for (unsigned char b : data) {
+        crc ^= b;
+        for (int k = 0; k < 8; ++k) {
+            crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1)));
+        }
+    }
+    return ~crc;
+}
+
+ZipWriter& ZipWriter::Add(const std::string& name, const Bytes& data, uint16_t method) {
+    ZipMember m;
+    m.name = name;
+    m.data = data;
+    m.method = method;
+    return Add(m);
+}
+
+ZipWriter& ZipWriter::Add(const ZipMember& member) {
+    members_.push_back(member);
+    return *this;
+}
+
+ZipWriter& ZipWriter::WithoutCentralDirectory() {
+    central_ = false;
+    return *this;
+}
+
+uint32_t ZipWriter::DataOffset(size_t i) const {
+    uint32_t at = 0;
+    for (size_t k = 0; k < members_.size(); ++k) {
+        at += 30 + static_cast<uint32_t>(members_[k].name.size() + members_[k].extra.size());
+        if (k == i) {
+            return at;
+        }
+        at += static_cast<uint32_t>(members_[k].data.size());
+    }
+    return 0;
+}
+
+Bytes ZipWriter::Build() const {
+    Bytes out, central;
+    for (const ZipMember& m : members_) {
+        uint32_t headerAt = static_cast<uint32_t>(out.size());
+        uint32_t crc = Crc32(m.data);
+        uint32_t size = static_cast<uint32_t>(m.data.size());
+        PutLE32(out, 0x04034b50);
+        PutLE16(out, 10);
+        PutLE16(out, m.flags);
+        PutLE16(out, m.method);
+        PutLE32(out, 0); // time and date
+        PutLE32(out, crc);
+        PutLE32(out, size);
+        PutLE32(out, size);
+        PutLE16(out, static_cast<uint32_t>(m.name.size()));
+        PutLE16(out, static_cast<uint32_t>(m.extra.size()));
+        out.insert(out.end(), m.name.begin(), m.name.end());
+        out.insert(out.end(), m.extra.begin(), m.extra.end());
+        out.insert(out.end(), m.data.begin(), m.data.end());
+
+        PutLE32(central, 0x02014b50);
+        PutLE16(central, 10);
+        PutLE16(central, 10);
+        PutLE16(central, m.flags);
+        PutLE16(central, m.method);
+        PutLE32(central, 0);
+        PutLE32(central, crc);
+        PutLE32(central, size);
+        PutLE32(central, size);
+        PutLE16(central, static_cast<uint32_t>(m.name.size()));
+        PutLE16(central, 0);
+        PutLE16(central, 0);
+        PutLE16(central, 0);
+        PutLE16(central, 0);
+        PutLE32(central, 0);
+        PutLE32(central, headerAt);
+        central.insert(central.end(), m.name.begin(), m.name.end());
+    }
+    if (central_) {
+        uint32_t centralAt = static_cast<uint32_t>(out.size());
+        out.insert(out.end(), central.begin(), central.end());
+        PutLE32(out, 0x06054b50);
+        PutLE16(out, 0);
+        PutLE16(out, 0);
+        PutLE16(out, static_cast<uint32_t>(members_.size()));
+        PutLE16(out, static_cast<uint32_t>(members_.size()));
+        PutLE32(out, static_cast<uint32_t>(central.size()));
+        PutLE32(out, centralAt);
+        PutLE16(out, 0);
+    }
+    return out;
+}

@@ -1,0 +1,33 @@
+#include "AlbumReport.h"
+
+#include "album/AlbumLoader.h"
+#include "album/LocalHeaderWalk.h"
+#include "album/PictureChoice.h"
+
+AlbumReport BuildAlbumReport(IByteSource& file) {
+    AlbumReport report;
+    LocalHeaderWalk probe(file);
+    LocalHeader first;
+    report.isZip = probe.Next(first) || probe.End() == WalkEnd::NameTooLong;
+
+    const CodePage& cp = CodePage932();
+    CArchiveIndex index;
+    CTrackList tracks;
+    report.albumLoaded = LoadAlbum(file, index, tracks, cp) == 1;
+    for (const ArchiveEntry* e = index.head; e; e = e->next) {
+        report.entries.push_back({e->name, e->offset, e->size});
+    }
+    int i = 0;
+    for (const TrackEntry* t = tracks.head; t; t = t->next, ++i) {
+        report.tracks.push_back({t->entry->name, t->artist, t->title, tracks.GetDuration(i, 0),
+                                 tracks.GetDuration(i, 1), tracks.GetStartTime(i, 0),
+                                 tracks.GetStartTime(i, 1), t->sampleRate, t->bitrate});
+    }
+    report.mixedArtists = tracks.mixedArtists != 0;
+    report.totalTime = tracks.GetTotalTime();
+    if (const ArchiveEntry* picture = FindPictureMember(index, cp)) {
+        report.hasPicture = true;
+        report.picture = picture->name;
+    }
+    return report;
+}

@@ -1,0 +1,38 @@
+#pragma once
+// Everything mvl-album shows about one archive, derived by the album model
+// exactly as the plug-in derives it.
+#include <string>
+#include <vector>
+
+#include "album/ByteSource.h"
+
+struct EntryReport {
+    std::string name;
+    unsigned offset;
+    unsigned size;
+};
+
+struct TrackReport {
+    std::string name; // member name
+    std::string artist;
+    std::string title;
+    int duration;
+    int correctedDuration;
+    int start;
+    int correctedStart;
+    int sampleRate;
+    int bitrate;
+};
+
+struct AlbumReport {
+    bool isZip = false; // the file begins with a local file header
+    bool albumLoaded = false;
+    std::vector<EntryReport> entries;
+    std::vector<TrackReport> tracks;
+    bool mixedArtists = false;
+    int totalTime = 0;
+    bool hasPicture = false;
+    std::string picture;
+};
+
+AlbumReport BuildAlbumReport(IByteSource& file);

@@ -1,0 +1,135 @@
+#include "ReportOutput.h"
+
+#include <cstdio>
+
+#include "album/CodePage.h"
+
+namespace {
+
+// Texts are code page 932 bytes; both forms show them as UTF-8.
+std::string Readable(const std::string& cp932) {
+    return Cp932ToUtf8(cp932.data(), cp932.size());
+}
+
+std::string Hex(const std::string& bytes) {
+    static const char kDigits[] = "0123456789abcdef";
+    std::string out;
+    for (unsigned char b : bytes) {
+        out += kDigits[b >> 4];
+        out += kDigits[b & 15];
+    }
+    return out;
+}
+
+std::string JsonString(const std::string& utf8) {
+    std::string out = "\"";
+    for (unsigned char c : utf8) {
+        if (c == '"' || c == '\\') {
+            out += '\\';
+            out += static_cast<char>(c);
+        } else if (c < 0x20) {
+            char buf[8];
+            std::snprintf(buf, sizeof buf, "\\u%04x", c);
+            out += buf;
+        } else {
+            out += static_cast<char>(c);
+        }
+    }
+    return out + "\"";
+}
+
+// "key": "readable", "keyHex": "raw bytes"
+std::string JsonText(const char* key, const std::string& cp932) {
+    return JsonString(key) + ": " + JsonString(Readable(cp932)) + ", " +
+           JsonString(std::string(key) + "Hex") + ": " + JsonString(Hex(cp932));
+}
+
+std::string Field(const char* key, long long value) {
+    return JsonString(key) + ": " + std::to_string(value);
+}
+
+std::string Time(int ms) {
+    return MinutesSeconds(ms) + " (" + std::to_string(ms) + " ms)";
+}
+
+std::string Pad(std::string text, size_t width) {
+    if (text.size() < width) {
+        text.append(width - text.size(), ' ');
+    }
+    return text;
+}
+
+} // namespace
+
+std::string MinutesSeconds(int ms) {
+    int seconds = ms / 1000;
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%d:%02d", seconds / 60, seconds % 60);
+    return buf;
+}
+
+std::string FormatJson(const AlbumReport& r) {
+    std::string out = "{\n  \"albumLoaded\": ";
+    out += r.albumLoaded ? "true" : "false";
+    out += ",\n  \"entries\": [";
+    for (size_t i = 0; i < r.entries.size(); ++i) {
+        const EntryReport& e = r.entries[i];
+        out += i ? ",\n    {" : "\n    {";
+        out += JsonText("name", e.name) + ", " + Field("offset", e.offset) + ", " +
+               Field("size", e.size) + "}";
+    }
+    out += r.entries.empty() ? "],\n" : "\n  ],\n";
+    out += "  \"tracks\": [";
+    for (size_t i = 0; i < r.tracks.size(); ++i) {
+        const TrackReport& t = r.tracks[i];
+        out += i ? ",\n    {" : "\n    {";
+        out += JsonText("name", t.name) + ", " + JsonText("artist", t.artist) + ", " +
+               JsonText("title", t.title) + ", " + Field("duration", t.duration) + ", " +
+               Field("correctedDuration", t.correctedDuration) + ", " + Field("start", t.start) +
+               ", " + Field("correctedStart", t.correctedStart) + ", " +
+               Field("sampleRate", t.sampleRate) + ", " + Field("bitrate", t.bitrate) + "}";
+    }
+    out += r.tracks.empty() ? "],\n" : "\n  ],\n";
+    out += std::string("  \"mixedArtists\": ") + (r.mixedArtists ? "true" : "false") + ",\n";
+    out += "  " + Field("totalTime", r.totalTime) + ",\n";
+    if (r.hasPicture) {
+        out += "  " + JsonText("picture", r.picture) + "\n";
+    } else {
+        out += "  \"picture\": null, \"pictureHex\": null\n";
+    }
+    return out + "}\n";
+}
+
+std::string FormatText(const AlbumReport& r, const std::string& path) {
+    std::string out = "Archive " + path + "\n\n";
+    out += "Stored entries: " + std::to_string(r.entries.size()) + "\n";
+    if (!r.entries.empty()) {
+        out += "  #    offset      size  name\n";
+    }
+    for (size_t i = 0; i < r.entries.size(); ++i) {
+        char line[64];
+        std::snprintf(line, sizeof line, "  %-3u %9u %9u  ", static_cast<unsigned>(i),
+                      r.entries[i].offset, r.entries[i].size);
+        out += line + Readable(r.entries[i].name) + "\n";
+    }
+    out += "\nTracks: " + std::to_string(r.tracks.size()) + "\n";
+    for (size_t i = 0; i < r.tracks.size(); ++i) {
+        const TrackReport& t = r.tracks[i];
+        out += "  " + Pad(std::to_string(i + 1) + ".", 4) + Readable(t.name) + "\n";
+        out += "      artist     " + Readable(t.artist) + "\n";
+        out += "      title      " + Readable(t.title) + "\n";
+        out += "      duration   " + Pad(Time(t.duration), 22) + "corrected " +
+               Time(t.correctedDuration) + "\n";
+        out += "      start      " + Pad(Time(t.start), 22) + "corrected " +
+               Time(t.correctedStart) + "\n";
+        out += "      format     " + std::to_string(t.sampleRate) + " Hz, " +
+               std::to_string(t.bitrate) + " kbit/s\n";
+    }
+    out += "\nMixed artists: ";
+    out += r.mixedArtists ? "yes" : "no";
+    out += "\nTotal time:    " + Time(r.totalTime);
+    out += "\nAlbum:         ";
+    out += r.albumLoaded ? "yes" : "no";
+    out += "\nPicture:       " + (r.hasPicture ? Readable(r.picture) : std::string("none")) + "\n";
+    return out;
+}
