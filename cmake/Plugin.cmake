@@ -14,6 +14,13 @@ set(MVL_PLUGIN_CP932_SOURCES
   ${CMAKE_SOURCE_DIR}/host/HostMenu.cpp
   ${CMAKE_SOURCE_DIR}/mainwnd/Window.cpp)
 
+# windres reports no dependencies, so the resource script is rebuilt whenever
+# anything it includes changes: the scripts, the resource numbers, the art.
+file(GLOB MVL_PLUGIN_RESOURCE_INPUTS CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/resources/*)
+list(REMOVE_ITEM MVL_PLUGIN_RESOURCE_INPUTS ${CMAKE_SOURCE_DIR}/resources/gen_MvlList.rc)
+set_source_files_properties(${CMAKE_SOURCE_DIR}/resources/gen_MvlList.rc PROPERTIES
+  OBJECT_DEPENDS "${MVL_PLUGIN_RESOURCE_INPUTS}")
+
 if(MVL_PLUGIN_SOURCES AND TARGET mvl_album)
   add_library(mvl_plugin_objs OBJECT ${MVL_PLUGIN_SOURCES})
   target_include_directories(mvl_plugin_objs PUBLIC ${CMAKE_SOURCE_DIR} ${CMAKE_SOURCE_DIR}/resources)

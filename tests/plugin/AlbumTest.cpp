@@ -168,6 +168,32 @@ TEST_F(AlbumTest, RepeatAndShuffleActAtTheEndOfALongTrackOnTheHostsClock) {
     }
 }
 
+TEST_F(AlbumTest, WithShuffleOnANewAlbumStartsAtARandomTrackWhileTheHostPlays) {
+    const std::string plain = WriteFile("plain.mp3", MpegAudio({}, 16000));
+    StartWith({plain, WriteAlbum("album.zip", {10000, 20000, 30000})},
+              "Shuffle=1\nWinampButtonHook=0\n");
+    host().Play();
+    Tick();
+    size_t from = host().Log().size();
+    host().SetCurrentIndex(1); // the host moves on to the album
+    Tick();
+    Trace trace = TraceFrom(from);
+    ASSERT_EQ(trace.size(), 3u);
+    EXPECT_TRUE(trace[1] == "msg 106 200" || trace[1] == "msg 106 10200" ||
+                trace[1] == "msg 106 30200")
+        << trace[1];
+
+    // Stopped, a new album waits for play.
+    host().Stop();
+    host().SetPlaylist({plain, WriteAlbum("other.zip", {10000})});
+    Tick();
+    host().SetCurrentIndex(1);
+    from = host().Log().size();
+    Tick();
+    EXPECT_EQ(Code(1), 1);
+    EXPECT_TRUE(TraceFrom(from).empty());
+}
+
 TEST_F(AlbumTest, ThePictureIsCopiedBesideTheLibraryAndShownInTheBrowser) {
     struct Case {
         const char* what;
