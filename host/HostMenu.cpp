@@ -10,6 +10,9 @@ HMENU g_hPluginMenu = nullptr;
 
 namespace {
 
+// The host menu the submenu was last put into.
+HMENU g_hHostMenu = nullptr;
+
 int FindItemPosition(HMENU menu, UINT id) {
     int count = GetMenuItemCount(menu);
     for (int i = 0; i < count; ++i) {
@@ -45,6 +48,9 @@ void RebuildHostMenu(HMENU menu) {
         int old = RemoveOldSubmenu(menu, searchFrom);
         if (old >= 0) {
             insertAt = old;
+        } else if (g_hHostMenu != menu && IsMenu(g_hHostMenu)) {
+            // Last put into another of the host's menus: no dead item stays there.
+            RemoveOldSubmenu(g_hHostMenu, GetMenuItemCount(g_hHostMenu) - 1);
         }
         DestroyMenu(g_hPluginMenu);
     }
@@ -61,4 +67,16 @@ void RebuildHostMenu(HMENU menu) {
     AppendMenuA(g_hPluginMenu, MF_STRING, ID_HOSTMENU_CONFIG, "設定");
     InsertMenuA(menu, static_cast<UINT>(insertAt), MF_BYPOSITION | MF_POPUP,
                 reinterpret_cast<UINT_PTR>(g_hPluginMenu), "Morvel List");
+    g_hHostMenu = menu;
+}
+
+void RemoveHostMenu() {
+    if (g_hPluginMenu && g_hHostMenu && IsMenu(g_hHostMenu)) {
+        int old = RemoveOldSubmenu(g_hHostMenu, GetMenuItemCount(g_hHostMenu) - 1);
+        if (old >= 0) {
+            DestroyMenu(g_hPluginMenu);
+        }
+    }
+    g_hPluginMenu = nullptr;
+    g_hHostMenu = nullptr;
 }

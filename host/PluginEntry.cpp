@@ -54,11 +54,13 @@ void PluginConfig() {
 
 // The host unloads the library right after this returns, so nothing of ours may
 // stay reachable: the window (whose destruction saves the settings), its timer,
-// the settings dialog, the window class and the subclass on the host window.
-// When the host has destroyed its main window first, all of it is gone already.
+// the settings dialog, the window class, the subclass on the host window and
+// the submenu in the host's menu. When the host has destroyed its main window
+// first, the window and the subclass are gone already.
 void PluginQuit() {
     g_MainWnd.Destroy();
     UnhookHostWindow();
+    RemoveHostMenu();
 }
 
 BOOL WINAPI DllMain(HINSTANCE, DWORD, LPVOID) {

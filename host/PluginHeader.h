@@ -44,6 +44,8 @@ void PluginQuit();
 // of the plug-in's submenu into the host menu that starts with item 40041.
 LRESULT CALLBACK HostWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
 void RebuildHostMenu(HMENU menu);
+// Takes the submenu out of the host menu it was last put into, if it is there.
+void RemoveHostMenu();
 
 // Installs HostWindowProc on the host main window, and takes it off again when
 // it is still the procedure installed there (a later subclass by someone else

@@ -160,8 +160,11 @@ TEST_F(HostHookTest, AMenuWithout40001GetsTheSubmenuAtItsEnd) {
     EXPECT_EQ(items[1].id, 40029);
     EXPECT_EQ(items[2].text, "Morvel List");
     EXPECT_EQ(standin::StandinHost::MenuItems(other).size(), 2u);
-    // The submenu belongs to the host's menu from now on.
-    RemoveMenu(menu, 2, MF_BYPOSITION);
+
+    // Opening another menu of the host moves the submenu there: no dead item
+    // stays behind in the first.
+    host().InitMainMenu();
+    EXPECT_EQ(standin::StandinHost::MenuItems(menu).size(), 2u);
     DestroyMenu(menu);
     DestroyMenu(other);
 }

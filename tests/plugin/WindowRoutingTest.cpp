@@ -116,6 +116,20 @@ TEST_F(WindowRoutingTest, CreateBuildsTheWindowFromTheSettingsAndLoadsTheSkin) {
     EXPECT_GT(host.queries[105], 0);
 }
 
+TEST_F(WindowRoutingTest, CreateAddsTheThreeSettingsPagesInOrder) {
+    ASSERT_EQ(wnd->Create(host.Window()), 1);
+    ASSERT_EQ(wnd->m_Sheet.pageCount, 3);
+    EXPECT_EQ(wnd->m_Sheet.pages[0], &wnd->m_DisplayPage);
+    EXPECT_EQ(wnd->m_Sheet.pages[1], &wnd->m_OptionsPage);
+    EXPECT_EQ(wnd->m_Sheet.pages[2], &wnd->m_AboutPage);
+    // Code page 932 bytes of "表示設定" and "オプション", top-level entries.
+    EXPECT_STREQ(wnd->m_DisplayPage.pageName, "\x95\x5c\x8e\xa6\x90\xdd\x92\xe8");
+    EXPECT_STREQ(wnd->m_OptionsPage.pageName, "\x83\x49\x83\x76\x83\x56\x83\x87\x83\x93");
+    EXPECT_STREQ(wnd->m_AboutPage.pageName, "About");
+    EXPECT_EQ(wnd->m_DisplayPage.isChild + wnd->m_OptionsPage.isChild + wnd->m_AboutPage.isChild,
+              0);
+}
+
 TEST_F(WindowRoutingTest, ShowNeverShowsAnUnwantedWindow) {
     ASSERT_EQ(wnd->Create(host.Window()), 1);
     wnd->Show(SW_HIDE);

@@ -173,8 +173,20 @@ TEST_F(WindowTest, QuitBeforeTheHostWindowGoesLeavesNothingOfThePluginBehind) {
     ASSERT_TRUE(
         AddressInModule(module, reinterpret_cast<void*>(GetWindowLongPtrA(main, GWLP_WNDPROC))));
 
+    host().InitMainMenu();
+    auto hasSubmenu = [this] {
+        for (const auto& item : standin::StandinHost::MenuItems(host().MainMenu())) {
+            if (item.text == "Morvel List") {
+                return true;
+            }
+        }
+        return false;
+    };
+    ASSERT_TRUE(hasSubmenu());
+
     host().PluginRecord(0)->quit();
     EXPECT_FALSE(IsWindow(window));
+    EXPECT_FALSE(hasSubmenu());
     EXPECT_EQ(ReadIni().size(), 17u); // destroying the window saved the settings
     EXPECT_FALSE(
         AddressInModule(module, reinterpret_cast<void*>(GetWindowLongPtrA(main, GWLP_WNDPROC))));
@@ -185,6 +197,16 @@ TEST_F(WindowTest, QuitBeforeTheHostWindowGoesLeavesNothingOfThePluginBehind) {
     host().MoveMainWindow(5, 5);
     host().PluginRecord(0)->quit();
     host().Shutdown(standin::ShutdownOrder::QuitThenDestroy);
+}
+
+TEST_F(WindowTest, QuitClosesAnOpenSettingsDialog) {
+    Start();
+    host().SendCommand(25725);
+    // The dialog is a top-level window of this thread owned by the host.
+    HWND dialog = standin::StandinHost::FindThreadWindow("#32770");
+    ASSERT_NE(dialog, nullptr);
+    host().PluginRecord(0)->quit();
+    EXPECT_FALSE(IsWindow(dialog));
 }
 
 TEST_F(WindowTest, TheHostDestroyingItsWindowFirstSavesOnce) {
