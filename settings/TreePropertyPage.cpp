@@ -20,6 +20,11 @@ CTreePropertyPage::CTreePropertyPage(WORD id, const char* name, int child)
     CopyName(pageName, name ? name : "UnknowPagename");
 }
 
+CTreePropertyPage::~CTreePropertyPage() {
+    if (hwnd)
+        RemovePropA(hwnd, kPageProperty);
+}
+
 int CTreePropertyPage::OnMessage(CTreePropertyPage*, HWND, UINT, WPARAM, LPARAM) {
     return 0;
 }
@@ -50,6 +55,8 @@ int CTreePropertyPage::Create(HWND parent) {
     // The initialisation message has set hwnd already, unless OnMessage took
     // it over; the page must know its window either way.
     hwnd = window;
+    // Tab and the arrow keys of the sheet go on into the page's controls.
+    SetWindowLongA(window, GWL_EXSTYLE, GetWindowLongA(window, GWL_EXSTYLE) | WS_EX_CONTROLPARENT);
     SetPropA(window, kPageProperty, this);
     ShowWindow(window, SW_SHOW);
     return 1;

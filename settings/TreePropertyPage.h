@@ -12,7 +12,8 @@ public:
     CTreePropertyPage& operator=(const CTreePropertyPage&) = delete;
 
     // Virtual operations in slot order.
-    virtual ~CTreePropertyPage() = default;
+    // Leaves an open window alone, but unbinds it from the object.
+    virtual ~CTreePropertyPage();
     virtual int OnMessage(CTreePropertyPage* page, HWND hwnd, UINT msg, WPARAM wParam,
                           LPARAM lParam);
     virtual int OnInitDialog();

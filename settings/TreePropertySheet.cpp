@@ -1,6 +1,7 @@
 #include "settings/TreePropertySheet.h"
 
 #include "resource.h"
+#include "settings/DialogKeyboard.h"
 #include "settings/ResourceModule.h"
 #include "settings/TreePropertyPage.h"
 
@@ -15,6 +16,10 @@ CTreePropertyPage* PageOf(const TVITEMA& item) {
 } // namespace
 
 CTreePropertySheet* CTreePropertySheet::creatingSheet = nullptr;
+
+CTreePropertySheet::~CTreePropertySheet() {
+    CTreePropertySheet::OnDestroy();
+}
 
 int CTreePropertySheet::OnMessage(CTreePropertySheet*, HWND, UINT, WPARAM, LPARAM) {
     return 0;
@@ -44,8 +49,10 @@ int CTreePropertySheet::OnInitDialog() {
 }
 
 void CTreePropertySheet::OnDestroy() {
-    if (hwnd)
+    if (hwnd) {
         RemovePropA(hwnd, kSheetProperty);
+        DialogKeyboard::Detach(hwnd);
+    }
     hwnd = nullptr;
 }
 
@@ -102,6 +109,7 @@ int CTreePropertySheet::Create(WORD templateId, HWND owner) {
         return 0;
     hwnd = window;
     SetPropA(window, kSheetProperty, this);
+    DialogKeyboard::Attach(window);
     SelectPage(0);
     ShowWindow(window, SW_SHOW);
     return 1;

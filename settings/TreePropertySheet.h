@@ -16,7 +16,9 @@ public:
     CTreePropertySheet& operator=(const CTreePropertySheet&) = delete;
 
     // Virtual operations in slot order.
-    virtual ~CTreePropertySheet() = default;
+    // Leaves an open window alone, but unbinds it: the dialog procedure no
+    // longer finds the object, and the keyboard hook stops.
+    virtual ~CTreePropertySheet();
     virtual int OnMessage(CTreePropertySheet* sheet, HWND hwnd, UINT msg, WPARAM wParam,
                           LPARAM lParam);
     virtual int OnInitDialog();

@@ -141,4 +141,56 @@ TEST_F(SettingsFocusTest, RealMouseMovesOverTheLinkShowTheHand) {
     EXPECT_NE(GetCursor(), hand);
 }
 
+// A key pressed in the sheet, delivered by a message loop that knows nothing
+// of dialogs (as the host's): only the plug-in's own hook can make it work.
+void PressKey(HWND target, WPARAM key) {
+    PostMessageA(target, WM_KEYDOWN, key, 1);
+    PostMessageA(target, WM_KEYUP, key, 0xC0000001);
+    PumpMessages();
+}
+
+TEST_F(SettingsFocusTest, EscInTheSheetCancels) {
+    g_MainWnd.OpenSettings();
+    HWND sheet = g_MainWnd.m_Sheet.hwnd;
+    g_MainWnd.m_Sheet.SelectPage(1);
+    CheckDlgButton(g_MainWnd.m_OptionsPage.hwnd, IDC_BUTTONHOOK, BST_UNCHECKED);
+    SetForegroundWindow(sheet);
+    HWND tree = GetDlgItem(sheet, IDC_PAGETREE);
+    SetFocus(tree);
+    PressKey(tree, VK_ESCAPE);
+    EXPECT_EQ(g_MainWnd.m_Sheet.hwnd, nullptr);
+    EXPECT_FALSE(IsWindow(sheet));
+    EXPECT_EQ(g_MainWnd.m_bWinampButtonHook, 1);
+}
+
+TEST_F(SettingsFocusTest, EnterOnAPageControlPressesOk) {
+    g_MainWnd.OpenSettings();
+    HWND sheet = g_MainWnd.m_Sheet.hwnd;
+    g_MainWnd.m_Sheet.SelectPage(1);
+    HWND box = GetDlgItem(g_MainWnd.m_OptionsPage.hwnd, IDC_AUTOSHOW);
+    SendMessageA(box, BM_CLICK, 0, 0);
+    SetForegroundWindow(sheet);
+    SetFocus(box);
+    PressKey(box, VK_RETURN);
+    EXPECT_EQ(g_MainWnd.m_Sheet.hwnd, nullptr);
+    EXPECT_EQ(g_MainWnd.m_bAutoShowWindow, 1);
+}
+
+TEST_F(SettingsFocusTest, TabGoesFromTheTreeIntoTheVisiblePageAndBackToOk) {
+    g_MainWnd.OpenSettings();
+    HWND sheet = g_MainWnd.m_Sheet.hwnd;
+    SetForegroundWindow(sheet);
+    HWND tree = GetDlgItem(sheet, IDC_PAGETREE);
+    SetFocus(tree);
+    PressKey(tree, VK_TAB);
+    HWND page = g_MainWnd.m_DisplayPage.hwnd;
+    EXPECT_EQ(GetFocus(), GetDlgItem(page, IDC_PRINTFORM));
+    PressKey(GetFocus(), VK_TAB);
+    EXPECT_EQ(GetFocus(), GetDlgItem(page, IDC_PRINTFORM2));
+    PressKey(GetFocus(), VK_TAB);
+    EXPECT_EQ(GetFocus(), GetDlgItem(page, IDC_FONTSIZE));
+    PressKey(GetFocus(), VK_TAB);
+    EXPECT_EQ(GetFocus(), GetDlgItem(sheet, IDOK));
+}
+
 } // namespace

@@ -210,4 +210,22 @@ TEST_F(TreePropertySheetTest, SubclassItemReportsAMissingControl) {
     EXPECT_EQ(GetWindowLongPtrA(box, GWLP_WNDPROC), reinterpret_cast<LONG_PTR>(DefWindowProcA));
 }
 
+TEST_F(TreePropertySheetTest, AWindowThatOutlivesItsObjectsNoLongerReachesThem) {
+    auto early = std::make_unique<CTreePropertySheet>();
+    auto page = std::make_unique<RecordingPage>(&log, "A", IDD_OPTIONS);
+    early->AddPage(page.get(), "A", 0);
+    ASSERT_EQ(early->Create(IDD_SHEET, owner.hwnd()), 1);
+    HWND window = early->hwnd;
+    HWND pageWindow = page->hwnd;
+    early.reset();
+    EXPECT_EQ(GetPropA(window, "CTreePropertySheet"), nullptr);
+
+    PressButton(window, IDOK); // the sheet object is gone: nothing may run
+    EXPECT_TRUE(log.empty());
+    page.reset();
+    EXPECT_EQ(GetPropA(pageWindow, "CTreePropertyPage"), nullptr);
+    DestroyWindow(window);
+    EXPECT_FALSE(IsWindow(window));
+}
+
 } // namespace
