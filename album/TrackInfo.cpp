@@ -83,10 +83,10 @@ int TrackInfo::Analyse(IByteSource& file, uint32_t offset, uint32_t size, const 
     }
 
     // A member shorter than its tags has no audio to time.
+    audioOffset = headerBytes;
     if (audioBytes < 0) {
         return 1;
     }
-    audioOffset = headerBytes;
     BoundedReader audio(file, offset, size);
     audio.Seek(headerBytes);
     ReadFirstFrameHeader(audio, audioBytes);
@@ -152,11 +152,15 @@ uint32_t TrackInfo::ReadFrames(BoundedReader& tag, bool plainSizes, const CodePa
         std::memcpy(frame->id, h, 4);
         frame->size = size;
         std::memcpy(frame->flags, h + 8, 2);
-        frame->data = new unsigned char[size + 1];
-        tag.Read(frame->data, size);
-        frame->data[size] = 0;
         if (frame->id[0] == 'T') {
+            frame->data = new unsigned char[size + 1];
+            tag.Read(frame->data, size);
+            frame->data[size] = 0;
             frame->text = CopyText(DecodeId3Text(frame->data, size, cp).c_str());
+        } else {
+            // Only text frames are ever looked at: a picture's bytes are
+            // stepped over, not read.
+            tag.Skip(size);
         }
         AppendFrame(frame);
         walked += 10 + size;
@@ -199,7 +203,7 @@ const char* TrackInfo::FindFrame(const char id[4]) const {
     }
     for (const Id3Frame* f = frames; f; f = f->next) {
         if (std::memcmp(f->id, id, 4) == 0) {
-            return f->text ? f->text : reinterpret_cast<const char*>(f->data + 1);
+            return f->text ? f->text : "";
         }
     }
     return "";

@@ -14,7 +14,8 @@ struct Id3Frame {
     char id[4];             // frame identifier, not terminated
     uint32_t size;          // body length
     unsigned char flags[2]; // as read, not used
-    unsigned char* data;    // owned body, size bytes; text frames get a NUL behind it
+    unsigned char* data;    // text frames: owned body, size bytes, and a NUL behind it;
+                            // other frames: null (their bodies are skipped)
     char* text;             // owned; text frames only: the body's text in the code page
     Id3Frame* prev;
     Id3Frame* next;
@@ -36,7 +37,8 @@ public:
     const char* GetArtist() const;
     // Text of "TIT2" if not empty, else the ID3v1 title (may be empty).
     const char* GetTitle() const;
-    // Text of the first frame with this identifier; empty if none.
+    // Text of the first frame with this identifier; empty if there is none
+    // or it is no text frame.
     const char* FindFrame(const char id[4]) const;
 
     // b0<<21 | b1<<14 | b2<<7 | b3, the bytes not masked to 7 bits.

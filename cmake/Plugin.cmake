@@ -7,10 +7,26 @@ file(GLOB MVL_PLUGIN_SOURCES CONFIGURE_DEPENDS
   ${CMAKE_SOURCE_DIR}/panels/*.cpp
   ${CMAKE_SOURCE_DIR}/settings/*.cpp)
 
+# Sources whose string literals hold Japanese texts for ANSI calls: their
+# execution character set is code page 932, the code page of the plug-in's
+# users. Add a file here when it starts to carry such a text.
+set(MVL_PLUGIN_CP932_SOURCES
+  ${CMAKE_SOURCE_DIR}/host/HostMenu.cpp
+  ${CMAKE_SOURCE_DIR}/mainwnd/Window.cpp)
+
+# windres reports no dependencies, so the resource script is rebuilt whenever
+# anything it includes changes: the scripts, the resource numbers, the art.
+file(GLOB MVL_PLUGIN_RESOURCE_INPUTS CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/resources/*)
+list(REMOVE_ITEM MVL_PLUGIN_RESOURCE_INPUTS ${CMAKE_SOURCE_DIR}/resources/gen_MvlList.rc)
+set_source_files_properties(${CMAKE_SOURCE_DIR}/resources/gen_MvlList.rc PROPERTIES
+  OBJECT_DEPENDS "${MVL_PLUGIN_RESOURCE_INPUTS}")
+
 if(MVL_PLUGIN_SOURCES AND TARGET mvl_album)
   add_library(mvl_plugin_objs OBJECT ${MVL_PLUGIN_SOURCES})
   target_include_directories(mvl_plugin_objs PUBLIC ${CMAKE_SOURCE_DIR} ${CMAKE_SOURCE_DIR}/resources)
   target_link_libraries(mvl_plugin_objs PUBLIC mvl_album mvl_warnings)
+  set_source_files_properties(${MVL_PLUGIN_CP932_SOURCES} PROPERTIES
+    COMPILE_OPTIONS -fexec-charset=CP932)
 
   add_library(mvl_plugin STATIC $<TARGET_OBJECTS:mvl_plugin_objs>)
   target_include_directories(mvl_plugin PUBLIC ${CMAKE_SOURCE_DIR} ${CMAKE_SOURCE_DIR}/resources)

@@ -1,5 +1,82 @@
+// The plug-in's submenu in the host's main popup menu. This file holds
+// Japanese menu texts and is compiled with -fexec-charset=CP932
+// (cmake/Plugin.cmake), so they reach the ANSI menu calls as code page 932.
 #include "host/PluginHeader.h"
+
+#include "host/HostMessages.h"
+#include "mainwnd/MainWnd.h"
 
 HMENU g_hPluginMenu = nullptr;
 
-void RebuildHostMenu(HMENU) {}
+namespace {
+
+// The host menu the submenu was last put into.
+HMENU g_hHostMenu = nullptr;
+
+int FindItemPosition(HMENU menu, UINT id) {
+    int count = GetMenuItemCount(menu);
+    for (int i = 0; i < count; ++i) {
+        if (GetMenuItemID(menu, i) == id) {
+            return i;
+        }
+    }
+    return -1;
+}
+
+// Removes the submenu inserted last time from menu, searching from position
+// `from` down to 1; returns its position, or -1 when it is not there.
+int RemoveOldSubmenu(HMENU menu, int from) {
+    for (int i = from; i >= 1; --i) {
+        if (GetSubMenu(menu, i) == g_hPluginMenu) {
+            RemoveMenu(menu, i, MF_BYPOSITION);
+            return i;
+        }
+    }
+    return -1;
+}
+
+} // namespace
+
+void RebuildHostMenu(HMENU menu) {
+    // Just above the item before 40001 (a separator in the host's menu); a menu
+    // without 40001 gets the submenu at its end. Position 0 stays 40041, so
+    // the menu is recognised again the next time it opens.
+    int anchor = FindItemPosition(menu, HOSTCMD_MENU_ANCHOR);
+    int insertAt = anchor >= 0 ? anchor - 1 : GetMenuItemCount(menu);
+    int searchFrom = anchor >= 0 ? anchor - 1 : insertAt - 1;
+    if (g_hPluginMenu) {
+        int old = RemoveOldSubmenu(menu, searchFrom);
+        if (old >= 0) {
+            insertAt = old;
+        } else if (g_hHostMenu != menu && IsMenu(g_hHostMenu)) {
+            // Last put into another of the host's menus: no dead item stays there.
+            RemoveOldSubmenu(g_hHostMenu, GetMenuItemCount(g_hHostMenu) - 1);
+        }
+        DestroyMenu(g_hPluginMenu);
+    }
+    if (insertAt < 1) {
+        insertAt = 1;
+    }
+
+    g_hPluginMenu = CreatePopupMenu();
+    if (g_MainWnd.m_hWnd && IsWindowVisible(g_MainWnd.m_hWnd)) {
+        AppendMenuA(g_hPluginMenu, MF_STRING, ID_HOSTMENU_HIDE, "非表示");
+    } else {
+        AppendMenuA(g_hPluginMenu, MF_STRING, ID_HOSTMENU_SHOW, "表示");
+    }
+    AppendMenuA(g_hPluginMenu, MF_STRING, ID_HOSTMENU_CONFIG, "設定");
+    InsertMenuA(menu, static_cast<UINT>(insertAt), MF_BYPOSITION | MF_POPUP,
+                reinterpret_cast<UINT_PTR>(g_hPluginMenu), "Morvel List");
+    g_hHostMenu = menu;
+}
+
+void RemoveHostMenu() {
+    if (g_hPluginMenu && g_hHostMenu && IsMenu(g_hHostMenu)) {
+        int old = RemoveOldSubmenu(g_hHostMenu, GetMenuItemCount(g_hHostMenu) - 1);
+        if (old >= 0) {
+            DestroyMenu(g_hPluginMenu);
+        }
+    }
+    g_hPluginMenu = nullptr;
+    g_hHostMenu = nullptr;
+}

@@ -31,6 +31,8 @@ extern PluginHeader g_PluginHeader;
 extern char g_szDescription[256];
 extern WNDPROC g_pfnOldWinampProc;
 extern HMENU g_hPluginMenu;
+// The host main window that HostWindowProc is installed on; null while none is.
+extern HWND g_hWndHooked;
 
 extern "C" __declspec(dllexport) PluginHeader* winampGetGeneralPurposePlugin();
 
@@ -42,3 +44,11 @@ void PluginQuit();
 // of the plug-in's submenu into the host menu that starts with item 40041.
 LRESULT CALLBACK HostWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
 void RebuildHostMenu(HMENU menu);
+// Takes the submenu out of the host menu it was last put into, if it is there.
+void RemoveHostMenu();
+
+// Installs HostWindowProc on the host main window, and takes it off again when
+// it is still the procedure installed there (a later subclass by someone else
+// stays, and ours with it, since removing ours would cut theirs off).
+void HookHostWindow(HWND host);
+void UnhookHostWindow();

@@ -34,6 +34,26 @@ void MoveWindowBy(HWND hwnd, int dx, int dy) {
     }
 }
 
+// Whether a chain of links leads from `from` to `to` without passing the
+// node `avoid`: the host moves exactly the windows it reaches from its main
+// window this way, since a window it does not know breaks its chains.
+bool IsReachableAvoiding(const BYTE (&links)[DOCK_NODE_COUNT][4], int from, int to, int avoid,
+                         bool (&visited)[DOCK_NODE_COUNT]) {
+    if (!IsNode(from) || from == avoid || visited[from]) {
+        return false;
+    }
+    if (from == to) {
+        return true;
+    }
+    visited[from] = true;
+    for (int side : kSearchOrder) {
+        if (IsReachableAvoiding(links, links[from][side], to, avoid, visited)) {
+            return true;
+        }
+    }
+    return false;
+}
+
 } // namespace
 
 void CMainWnd::RebuildDocking(int target) {
@@ -222,8 +242,12 @@ void CMainWnd::FollowHost(int moved) {
 void CMainWnd::MoveDependents(int dx, int dy) {
     for (int node : {DOCK_PLAYLIST, DOCK_EQUALIZER, DOCK_BROWSER}) {
         // Connected to the main window, but only through the plug-in window:
-        // the host does not know to move it, so the plug-in does.
-        if (IsConnected(DOCK_MAIN, node) && !IsConnectedNotViaSelf(DOCK_MAIN, node)) {
+        // the host does not know to move it, so the plug-in does. Any chain
+        // that passes the plug-in window counts as through it, also one whose
+        // first step does not (the plug-in window may hang deep in a stack).
+        bool visited[DOCK_NODE_COUNT] = {};
+        if (IsConnected(DOCK_MAIN, node) &&
+            !IsReachableAvoiding(m_dockLinks, DOCK_MAIN, node, DOCK_SELF, visited)) {
             MoveWindowBy(m_dockWnd[node], dx, dy);
         }
     }

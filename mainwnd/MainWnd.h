@@ -50,13 +50,20 @@ public:
     void LoadSkin();
     static LRESULT CALLBACK WindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
     void OnDestroy();
+    // Destroys the settings dialog and the window (which saves the settings)
+    // if they exist, and unregisters the window class: the quit routine's part.
+    void Destroy();
     void Show(int command);
     BOOL IsDocked() const { return m_bDocked; }
     int GetTrackCount() { return m_TrackList.GetCount(); }
     void ChangeFontSize(int height);
 
-    // Playback follower and navigation (mainwnd/PlaybackFollower.cpp)
+    // Playback follower (mainwnd/PlaybackFollower.cpp) and navigation
+    // (mainwnd/Navigation.cpp)
     void OnTimer();
+    void FollowOutputTime();
+    void FollowPlaylist();
+    void ForgetAlbum();
     int PlayTrack(int index);
     int ShufflePick();
     int SeekTo(int time);
@@ -117,6 +124,10 @@ public:
     int m_bOpen = 1;
     int m_bWindowShade = 0;
     HWND m_hWnd = nullptr;
+    // The host's current entry is a path that cannot be an album (260 bytes or
+    // more, or no path at all) and has been dealt with: it is not looked at
+    // again until the host names another path.
+    int m_bHostPathUnusable = 0;
 
     // Docking state: a snapshot of who touches whom, taken at each press on
     // the host main window and at each shade toggle.

@@ -1,3 +1,75 @@
+// Copies the album's picture member into a file beside the library (named like
+// it, with ".jpg") and has the host's mini browser show it.
 #include "mainwnd/MainWnd.h"
 
-void CMainWnd::ExportPicture() {}
+#include <string>
+
+#include "album/ByteSource.h"
+#include "album/CodePage.h"
+#include "album/PictureChoice.h"
+#include "host/HostMessages.h"
+#include "host/ModulePath.h"
+
+namespace {
+
+class ScopedFile {
+public:
+    explicit ScopedFile(HANDLE handle) : handle_(handle) {}
+    ~ScopedFile() {
+        if (IsOpen()) {
+            CloseHandle(handle_);
+        }
+    }
+    ScopedFile(const ScopedFile&) = delete;
+    ScopedFile& operator=(const ScopedFile&) = delete;
+
+    bool IsOpen() const { return handle_ != INVALID_HANDLE_VALUE; }
+    HANDLE Get() const { return handle_; }
+
+private:
+    HANDLE handle_;
+};
+
+// Copies size bytes from offset of the archive; stops early at its end.
+void CopyMember(IByteSource& archive, uint32_t offset, uint32_t size, HANDLE out) {
+    char buffer[16 * 1024];
+    uint32_t done = 0;
+    while (done < size && offset + done >= offset) {
+        uint32_t want = size - done < sizeof buffer ? size - done : sizeof buffer;
+        uint32_t got = archive.ReadAt(offset + done, buffer, want);
+        DWORD written = 0;
+        if (got == 0 || !WriteFile(out, buffer, got, &written, nullptr) || written != got) {
+            return;
+        }
+        done += got;
+    }
+}
+
+} // namespace
+
+void CMainWnd::ExportPicture() {
+    const CodePage& cp = SystemCodePage();
+    const std::string module = ModulePath();
+    if (module.empty()) {
+        return;
+    }
+    const ArchiveEntry* picture = FindPictureMember(m_ArchiveIndex, cp);
+    if (!picture) {
+        return;
+    }
+    const std::string path = ReplaceExtension(module, ".jpg", cp);
+    {
+        ScopedFile out(CreateFileA(path.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                                   nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
+        if (!out.IsOpen()) {
+            return;
+        }
+        // An archive that cannot be opened again leaves the picture file empty.
+        if (std::unique_ptr<IByteSource> archive = OpenFileForReading(m_szFileName)) {
+            CopyMember(*archive, picture->offset, picture->size, out.Get());
+        }
+    }
+    HWND host = HostWindow();
+    SendHostMessage(host, HOSTMSG_MINIBROWSER, 0);
+    SendHostMessage(host, HOSTMSG_MINIBROWSER, reinterpret_cast<WPARAM>(path.c_str()));
+}

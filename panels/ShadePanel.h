@@ -16,3 +16,8 @@ public:
 
     CSkinRegion m_widthGrip;
 };
+
+// The bar's width changes in steps of the filler tile and never goes below
+// the host's window width.
+constexpr int kShadeWidthStep = 25;
+constexpr int kShadeMinWidth = 275;

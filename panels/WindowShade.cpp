@@ -45,19 +45,26 @@ void CSkinPanel::SetWindowShade(BOOL shaded) {
     int left = s.left;
     int top = s.top;
     owner->m_nWidth = s.right - s.left;
+    const int presentHeight = s.bottom - s.top;
     int height;
     if (shaded) {
-        owner->m_nHeight = s.bottom - s.top; // the normal height to return to
+        // The normal height to return to. A window that already is a bar
+        // (asked to shade twice) keeps the normal height stored before.
+        if (presentHeight != kShadeHeight) {
+            owner->m_nHeight = presentHeight;
+        }
         height = kShadeHeight;
     } else {
         height = owner->m_nHeight;
     }
-    const int shrink = owner->m_nHeight - kShadeHeight;
 
     owner->RebuildDocking(DOCK_PLAYLIST);
     int belowTop;
     if (owner->m_dockLinks[DOCK_SELF][DOCK_ABOVE] != DOCK_NONE) {
-        MoveChainBelow(*owner, shaded ? -shrink : shrink);
+        // The windows below move by what the height really changes: the
+        // normal height less 14 when the modes alternate as they should, and
+        // nothing when the window already has the height asked for.
+        MoveChainBelow(*owner, height - presentHeight);
     } else if (TopOfWindowBelow(*owner, &belowTop)) {
         top = belowTop - height;
     }

@@ -8,4 +8,11 @@ public:
     CDisplayPage();
     int OnInitDialog() override;
     void OnOK() override;
+
+    // The font sizes list 1007 offers, in list order.
+    static constexpr int kFontSizes[] = {10, 12, 14, 18, 22};
+    static constexpr int kFontSizeCount = 5;
+    // The list position that shows `size`: sizes the list does not offer
+    // show as "小" (12), the default.
+    static int FontSizePosition(int size);
 };

@@ -16,7 +16,9 @@ public:
     CTreePropertySheet& operator=(const CTreePropertySheet&) = delete;
 
     // Virtual operations in slot order.
-    virtual ~CTreePropertySheet() = default;
+    // Leaves an open window alone, but unbinds it: the dialog procedure no
+    // longer finds the object, and the keyboard hook stops.
+    virtual ~CTreePropertySheet();
     virtual int OnMessage(CTreePropertySheet* sheet, HWND hwnd, UINT msg, WPARAM wParam,
                           LPARAM lParam);
     virtual int OnInitDialog();
@@ -25,9 +27,19 @@ public:
     virtual void OnCancel();
     virtual void OnSelChanged(const NMTREEVIEWA* notification);
 
+    // Appends the page and names it; a 17th page is ignored.
     void AddPage(CTreePropertyPage* page, const char* name, int isChild);
+    // Creates and shows the sheet with the first page; 0 when the dialog
+    // cannot be created.
     int Create(WORD templateId, HWND owner);
+    // Makes page `index` the tree's caret item; the selection-change
+    // notification then shows the page.
     void SelectPage(int index);
+
+    static INT_PTR CALLBACK DialogProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);
+
+    // The sheet whose dialog is being created, while CreateDialogParam runs.
+    static CTreePropertySheet* creatingSheet;
 
     HWND hwnd = nullptr;
     int pageCount = 0;

@@ -71,15 +71,6 @@ void HostCore::Shutdown(ShutdownOrder order) {
     for (HWND w : {equalizer, playlist, browser})
         if (w && IsWindow(w))
             DestroyWindow(w);
-    // Messages still queued for the plug-ins' windows are dropped before
-    // their code goes away.
-    MSG message;
-    while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
-        if (message.message == WM_QUIT) {
-            PostQuitMessage(static_cast<int>(message.wParam));
-            break;
-        }
-    }
     for (auto it = plugins.rbegin(); it != plugins.rend(); ++it)
         FreeLibrary(it->module);
     plugins.clear();

@@ -121,8 +121,10 @@ int PlaybackEngine::NextIndex(bool wrap) const {
 }
 
 void PlaybackEngine::Previous() {
-    if (!entries_.empty())
-        Select(current_ > 0 ? current_ - 1 : (repeat_ ? Count() - 1 : 0));
+    if (current_ > 0)
+        Select(current_ - 1);
+    else if (repeat_ && !entries_.empty())
+        Select(Count() - 1);
 }
 
 void PlaybackEngine::Next() {
@@ -157,10 +159,11 @@ int64_t PlaybackEngine::FramesToEnd() const {
     const StreamInfo& info = Info(current_);
     const double frameMs = kSamplesPerFrame * 1000.0 / info.sampleRate;
     const double left = info.LengthMs() - static_cast<double>(baseMs_);
-    if (left <= 0)
-        return frames_; // nothing left from here on
     // An empty or unreadable file still takes one frame, so that a playlist
-    // of such files cannot spin without time passing.
+    // of such files cannot spin without time passing; a jump to or beyond
+    // the end leaves nothing to play.
+    if (left <= 0)
+        return baseMs_ > 0 ? 0 : 1;
     return std::max<int64_t>(1, static_cast<int64_t>(std::ceil(left / frameMs)));
 }
 

@@ -142,6 +142,27 @@ TEST(AlbumLoaderTest, MemberRunningPastTheEndStaysATrackWithoutTime) {
     EXPECT_EQ(tracks.totalTime, 100);
 }
 
+TEST(AlbumLoaderTest, SizeCarryingThePositionPast4GiBEndsTheWalk) {
+    // 32-bit arithmetic would wrap the next header's position back to 0 and
+    // list the first member again and again.
+    Bytes file = ZipWriter().Add("a.mp3", Mp3("A")).Add("b.mp3", Mp3("B")).Build();
+    uint32_t wrapToZero = 0u - static_cast<uint32_t>(30 + 5);
+    for (int i = 0; i < 4; ++i) {
+        file[18 + i] = static_cast<unsigned char>(wrapToZero >> (8 * i));
+    }
+    MemoryByteSource source(file);
+    LocalHeaderWalk walk(source);
+    LocalHeader header;
+    ASSERT_TRUE(walk.Next(header));
+    EXPECT_TRUE(header.dataPastEnd);
+    EXPECT_FALSE(walk.Next(header));
+    EXPECT_EQ(walk.End(), WalkEnd::PositionLimit);
+
+    Loaded got = Load(file);
+    EXPECT_EQ(got.entries, std::vector<std::string>{"a.mp3"});
+    EXPECT_EQ(got.tracks, 1);
+}
+
 TEST(AlbumLoaderTest, DataDescriptorEndsTheWalkAtThatMember) {
     // Writers that stream set flag bit 3 and leave the sizes in the local
     // header 0: the walk finds the member's own data where it expects the

@@ -4,6 +4,10 @@
 
 #include "album/CodePage.h"
 
+#ifdef _WIN32
+#include <windows.h>
+#endif
+
 namespace {
 
 TEST(CodePageTest, FindLastCharSkipsTrailBytes) {
@@ -68,5 +72,20 @@ TEST(CodePageTest, DecodesCodePage932ToUtf8) {
     std::string cut = "a\x95";
     EXPECT_EQ(Cp932ToUtf8(cut.data(), cut.size()), "a\xEF\xBF\xBD");
 }
+
+#ifdef _WIN32
+TEST(CodePageTest, SystemCodePageIsTheAnsiCodePage) {
+    if (GetACP() != 932) {
+        GTEST_SKIP() << "ANSI code page " << GetACP();
+    }
+    const CodePage& cp = SystemCodePage();
+    EXPECT_TRUE(cp.isLeadByte(0x95));
+    EXPECT_FALSE(cp.isLeadByte(0x5C));
+    const char* name = "\x95\x5C\\\x83\x5C.mp3";
+    EXPECT_EQ(FindLastChar(name, '\\', cp), name + 2);
+    std::u16string text = u"\u8868\u00E9";
+    EXPECT_EQ(cp.fromUtf16(text.data(), text.size()), "\x95\x5C?");
+}
+#endif
 
 } // namespace

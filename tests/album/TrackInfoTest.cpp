@@ -250,6 +250,8 @@ TEST(TrackInfoTest, SetsTagFlagsAndKeepsFramesInTagOrder) {
     ASSERT_NE(info.frames, nullptr);
     EXPECT_EQ(std::string(info.frames->id, 4), "APIC");
     EXPECT_EQ(info.frames->size, 300u);
+    EXPECT_EQ(info.frames->data, nullptr); // a picture is stepped over
+    EXPECT_STREQ(info.FindFrame("APIC"), "");
     ASSERT_NE(info.frames->next, nullptr);
     EXPECT_EQ(info.frames->next->prev, info.frames);
     EXPECT_STREQ(info.FindFrame("TIT2"), "t");
@@ -271,6 +273,27 @@ TEST(TrackInfoTest, MemberRunningPastTheEndOfTheFileIsNotTimed) {
     TrackInfo pastEnd;
     EXPECT_EQ(pastEnd.Analyse(source, 0xFFFFFFF0u, 100, CodePage932()), 0);
     EXPECT_EQ(pastEnd.duration, 0);
+}
+
+TEST(TrackInfoTest, ReadsNothingOutsideAShortMember) {
+    // An ID3v1 block 128 bytes before the end of a 60-byte member lies in
+    // the member before it; and a member too short for its first 10 bytes is
+    // not completed from the bytes behind it.
+    Bytes before = Id3v1("Not mine", "Neighbour");
+    Bytes member = MpegAudio({}, 60);
+    Bytes file = Concat({before, member, ToBytes("PK")});
+    MemoryByteSource source(file);
+    TrackInfo info;
+    EXPECT_EQ(info.Analyse(source, 128, 60, CodePage932()), 1);
+    EXPECT_EQ(info.tagFlags, 0);
+    EXPECT_STREQ(info.GetArtist(), "");
+    EXPECT_EQ(info.duration, 3);
+
+    Bytes tiny = Concat({ToBytes("ID3"), ToBytes("PK"), Bytes(20, 0)});
+    MemoryByteSource tinySource(tiny);
+    TrackInfo cut;
+    EXPECT_EQ(cut.Analyse(tinySource, 0, 3, CodePage932()), 0);
+    EXPECT_EQ(cut.tagFlags, 0);
 }
 
 // A source of 4 GiB - 1 bytes holding one frame header and zeros: the longest

@@ -96,6 +96,17 @@ const FollowCase kFollowCases[] = {
      Bit(DOCK_EQUALIZER) | Bit(DOCK_PLAYLIST),
      Bit(DOCK_SELF) | Bit(DOCK_EQUALIZER) | Bit(DOCK_PLAYLIST),
      TRUE},
+    // Main window, equaliser, playlist editor, plug-in window and mini
+    // browser in one column: the host moves the first three, the plug-in
+    // window follows the playlist editor and must carry the browser, which
+    // hangs on the main window only through it.
+    {"the mini browser below the plug-in window deep in a stack is carried along",
+     {{400, 648, 275, 14}, {400, 532, 275, 116}, {400, 416, 275, 116}, {400, 662, 275, 116}, kMain},
+     30,
+     -20,
+     Bit(DOCK_EQUALIZER) | Bit(DOCK_PLAYLIST),
+     Bit(DOCK_SELF) | Bit(DOCK_EQUALIZER) | Bit(DOCK_PLAYLIST) | Bit(DOCK_BROWSER),
+     TRUE},
     {"one pixel below the main window",
      {{430, 417, 275, 116}, {}, {}, {}, kMain},
      100,

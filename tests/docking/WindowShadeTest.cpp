@@ -100,6 +100,30 @@ TEST(WindowShade, TheShadedWidthCarriesOverToTheNormalWindow) {
     EXPECT_EQ(owner.m_nHeight, 116);
 }
 
+// The stored mode and the window can disagree (a hand-edited settings file
+// with "WindowShade" 2 makes the first toggle a "leave shade mode" on a
+// normal window): the stack then stays together and the normal height is
+// not lost.
+TEST(WindowShade, ARepeatedModeMovesNothingAndKeepsTheNormalHeight) {
+    const Box stack[DOCK_NODE_COUNT] = {
+        {400, 416, 275, 116}, {}, {400, 532, 275, 116}, {}, {400, 300, 275, 116}};
+    DockingDesk desk(stack);
+    CMainWnd& owner = *desk.owner;
+    owner.m_pActivePanel->SetWindowShade(FALSE);
+    EXPECT_EQ(desk.Rect(DOCK_SELF), BoxRect(400, 416, 275, 116));
+    EXPECT_EQ(desk.Rect(DOCK_EQUALIZER), BoxRect(400, 532, 275, 116));
+
+    owner.m_pActivePanel->SetWindowShade(TRUE);
+    owner.m_pActivePanel->SetWindowShade(TRUE);
+    EXPECT_EQ(owner.m_nHeight, 116);
+    EXPECT_EQ(desk.Rect(DOCK_SELF), BoxRect(400, 416, 275, 14));
+    EXPECT_EQ(desk.Rect(DOCK_EQUALIZER), BoxRect(400, 430, 275, 116));
+
+    owner.m_pActivePanel->SetWindowShade(FALSE);
+    EXPECT_EQ(desk.Rect(DOCK_SELF), BoxRect(400, 416, 275, 116));
+    EXPECT_EQ(desk.Rect(DOCK_EQUALIZER), BoxRect(400, 532, 275, 116));
+}
+
 TEST(WindowShade, AfterwardsDockedSaysWhetherThePlaylistEditorIsConnected) {
     DockingDesk desk({{400, 416, 275, 116}, {400, 532, 275, 116}, {}, {}, {400, 300, 275, 116}});
     CMainWnd& owner = *desk.owner;

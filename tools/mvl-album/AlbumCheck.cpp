@@ -56,8 +56,9 @@ void CheckHeaders(IByteSource& file, std::vector<std::string>& problems) {
         }
     }
     if (!stopped && walk.End() == WalkEnd::NameTooLong) {
-        problems.push_back("a member name of 260 bytes or more ends the walk after " +
-                           std::to_string(walk.Count()) + " headers");
+        problems.push_back("a member name of 260 bytes or more ends the walk; members read "
+                           "before it: " +
+                           std::to_string(walk.Count()));
     }
 }
 
@@ -118,7 +119,8 @@ CheckResult CheckAlbum(IByteSource& file) {
     for (const TrackEntry* t = tracks.head; t; t = t->next) {
         CheckTrack(file, *t, result.problems);
     }
-    result.verdict = "album of " + std::to_string(tracks.GetCount()) + " tracks, " +
+    int count = tracks.GetCount();
+    result.verdict = "album of " + std::to_string(count) + (count == 1 ? " track, " : " tracks, ") +
                      std::to_string(tracks.GetTotalTime() / 1000) + " s";
     return result;
 }

@@ -1,0 +1,74 @@
+#!/usr/bin/env python3
+"""Writes the fuzzer's seed corpus: small album archives and members that
+reach every branch of the header walk and the track analysis.
+    make-seeds.py OUTDIR"""
+import os
+import struct
+import sys
+import zlib
+
+
+def synchsafe(v):
+    return bytes([(v >> 21) & 0x7F, (v >> 14) & 0x7F, (v >> 7) & 0x7F, v & 0x7F])
+
+
+def frame(fid, body, major):
+    size = struct.pack(">I", len(body)) if major == 3 else synchsafe(len(body))
+    return fid + size + b"\0\0" + body
+
+
+def tag(frames, major=4, padding=16, extended=b""):
+    body = extended + b"".join(frame(f, b, major) for f, b in frames) + bytes(padding)
+    flags = 0x40 if extended else 0
+    return b"ID3" + bytes([major, 0, flags]) + synchsafe(len(body)) + body
+
+
+def mpeg(audio_bytes, b1=0xFB, b2=0x90):
+    return (bytes([0xFF, b1, b2, 0x00]) + b"Xing" + bytes(audio_bytes))[:audio_bytes]
+
+
+def v1(title, artist):
+    block = b"TAG" + title.ljust(30, b" ") + artist.ljust(30, b"\0")
+    return block.ljust(128, b"\0")
+
+
+def zipfile_bytes(members, central=True):
+    out, cd = b"", b""
+    for name, data, method, flags in members:
+        crc = zlib.crc32(data)
+        hdr = struct.pack("<IHHHIIIIHH", 0x04034B50, 10, flags, method, 0, crc,
+                          len(data), len(data), len(name), 0)
+        cd += struct.pack("<IHHHHIIIIHHHHHII", 0x02014B50, 10, 10, flags, method, 0, crc,
+                          len(data), len(data), len(name), 0, 0, 0, 0, 0, len(out)) + name
+        out += hdr + name + data
+    if central:
+        out += cd + struct.pack("<IHHHHIIH", 0x06054B50, 0, 0, len(members), len(members),
+                                len(cd), len(out), 0)
+    return out
+
+
+def main():
+    out = sys.argv[1]
+    os.makedirs(out, exist_ok=True)
+    utf16 = b"\x01\xff\xfe" + "曲名".encode("utf-16-le") + b"\0\0"
+    sjis = b"\x00" + "表示".encode("cp932")
+    m1 = tag([(b"TIT2", utf16), (b"TPE1", sjis)]) + mpeg(200) + v1(b"v1 title", b"v1 artist")
+    m2 = tag([(b"APIC", bytes(200)), (b"TIT2", b"\x00Two"), (b"TPE1", b"\x03caf\xc3\xa9")],
+             major=3, extended=struct.pack(">I", 6) + bytes(6))
+    riff = b"RIFF" + struct.pack("<I", 212) + b"RMP3data" + struct.pack("<I", 200) + mpeg(200)
+    seeds = {
+        "album.zip": zipfile_bytes([(b"01.mp3", m1, 0, 0), (b"cover.jpg", b"\xff\xd8jpeg", 0, 0),
+                                    (b"02.MP3", m2, 0, 0), (b"notes.txt", b"x", 8, 0)]),
+        "riff.zip": zipfile_bytes([(b"dir\\\x95\x5c.mp3", riff, 0, 0)], central=False),
+        "descriptor.zip": zipfile_bytes([(b"a.mp3", m1, 0, 0), (b"b.mp3", m2, 0, 8)]),
+        "v24-member.mp3": tag([(b"TIT2", b"\x03\xe6\x9b\xb2")], extended=synchsafe(6) + b"\x01\x00")
+        + mpeg(64, 0xF3, 0x80),
+        "v23-member.mp3": m2,
+    }
+    for name, data in seeds.items():
+        with open(os.path.join(out, name), "wb") as f:
+            f.write(data)
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,105 @@
+// mvl-album check: one line for each thing that will go wrong in the plug-in.
+#include <gtest/gtest.h>
+
+#include "AlbumCheck.h"
+#include "Fixtures.h"
+
+namespace {
+
+Bytes Mp3(uint32_t audioBytes = 1600, MpegSpec spec = {}) {
+    return Concat(
+        {Id3v2Builder().Text("TIT2", 0, ToBytes("t")).Build(), MpegAudio(spec, audioBytes)});
+}
+
+// A VBR first frame: the encoder's "Xing" block behind the side information.
+Bytes VbrMp3() {
+    Bytes audio = MpegAudio({}, 4000);
+    const char* xing = "Xing";
+    std::copy(xing, xing + 4, audio.begin() + 4 + 32);
+    return audio;
+}
+
+// An encoder's CBR block says "Info": no warning.
+Bytes CbrInfoMp3() {
+    Bytes audio = MpegAudio({}, 4000);
+    const char* info = "Info";
+    std::copy(info, info + 4, audio.begin() + 4 + 32);
+    return audio;
+}
+
+TEST(AlbumCheckTest, ReportsEachProblem) {
+    ZipWriter many;
+    for (int i = 0; i < 257; ++i) {
+        many.Add(std::to_string(i) + ".mp3", Mp3(16));
+    }
+    struct {
+        const char* what;
+        Bytes file;
+        bool album;
+        std::vector<std::string> problems; // a piece of each expected line
+    } const cases[] = {
+        {"a clean album",
+         ZipWriter().Add("a.mp3", Mp3()).Add("b.mp3", CbrInfoMp3()).Add("c.jpg", {1}).Build(),
+         true,
+         {}},
+        {"a compressed MP3 member",
+         ZipWriter().Add("a.mp3", Mp3()).Add("b.mp3", Mp3(), 8).Build(),
+         true,
+         {"\"b.mp3\" is stored compressed"}},
+        {"a compressed picture",
+         ZipWriter().Add("a.mp3", Mp3()).Add("c.JPG", {1}, 8).Build(),
+         true,
+         {"picture \"c.JPG\" is stored compressed"}},
+        {"a data descriptor",
+         ZipWriter().Add("a.mp3", Mp3()).Add(ZipMember{"b.mp3", Mp3(), 0, 0x08, {}}).Build(),
+         true,
+         {"\"b.mp3\" uses a data descriptor: the walk stops there"}},
+        {"more than 256 headers",
+         many.Build(),
+         true,
+         {"more than 256 headers: members from \"256.mp3\" on"}},
+        {"a name of 260 bytes",
+         ZipWriter().Add("a.mp3", Mp3()).Add(std::string(256, 'n') + ".mp3", Mp3()).Build(),
+         true,
+         {"260 bytes or more ends the walk; members read before it: 1"}},
+        {"no MPEG header behind the tag",
+         ZipWriter().Add("a.mp3", Mp3()).Add("b.mp3", ToBytes("not audio at all")).Build(),
+         true,
+         {"track \"b.mp3\": no valid MPEG audio header at member byte 0"}},
+        {"a reserved sampling index",
+         ZipWriter().Add("a.mp3", Mp3(1600, {3, 1, 9, 3, false})).Build(),
+         true,
+         {"no valid MPEG audio header at member byte 22"}},
+        {"a VBR member",
+         ZipWriter().Add("a.mp3", VbrMp3()).Add("b.mp3", Mp3()).Build(),
+         true,
+         {"track \"a.mp3\" is VBR (\"Xing\""}},
+        {"a member running past the end",
+         [] {
+             Bytes f = ZipWriter().Add("a.mp3", Mp3()).WithoutCentralDirectory().Build();
+             f.resize(f.size() - 100);
+             return f;
+         }(),
+         true,
+         {"\"a.mp3\" runs past the end of the file", "no valid MPEG audio header"}},
+        {"only deflated members",
+         ZipWriter().Add("a.mp3", Mp3(), 8).Build(),
+         false,
+         {"\"a.mp3\" is stored compressed"}},
+        {"no ZIP", Mp3(), false, {}},
+        {"an empty file", {}, false, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        MemoryByteSource source(c.file);
+        CheckResult result = CheckAlbum(source);
+        EXPECT_EQ(result.album, c.album) << result.verdict;
+        ASSERT_EQ(result.problems.size(), c.problems.size());
+        for (size_t i = 0; i < c.problems.size(); ++i) {
+            EXPECT_NE(result.problems[i].find(c.problems[i]), std::string::npos)
+                << result.problems[i];
+        }
+    }
+}
+
+} // namespace

@@ -1,0 +1,56 @@
+// mvl-album info: the JSON object and the time format.
+#include <gtest/gtest.h>
+
+#include "Fixtures.h"
+#include "ReportOutput.h"
+
+namespace {
+
+TEST(ReportOutputTest, MinutesSeconds) {
+    struct {
+        int ms;
+        const char* text;
+    } const cases[] = {{0, "0:00"},     {999, "0:00"},    {59999, "0:59"},
+                       {60000, "1:00"}, {312363, "5:12"}, {3600000, "60:00"}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(MinutesSeconds(c.ms), c.text) << c.ms;
+    }
+}
+
+TEST(ReportOutputTest, JsonCarriesEveryTextRawAndReadable) {
+    Bytes mp3 = Concat({Id3v2Builder()
+                            .Text("TIT2", 0, ToBytes("\x95\x5C\"q\"\\"))
+                            .Text("TPE1", 0, ToBytes("A\x01"))
+                            .Build(),
+                        MpegAudio({}, 1600)});
+    Bytes file = ZipWriter().Add("\x83\x41.mp3", mp3).Build();
+    MemoryByteSource source(file);
+    std::string json = FormatJson(BuildAlbumReport(source));
+    for (const char* piece : {
+             "\"albumLoaded\": true",
+             "\"name\": \"\xE3\x82\xA2.mp3\", \"nameHex\": \"83412e6d7033\"",
+             "\"title\": \"\xE8\xA1\xA8\\\"q\\\"\\\\\", \"titleHex\": \"955c2271225c\"",
+             "\"artist\": \"A\\u0001\", \"artistHex\": \"4101\"",
+             "\"duration\": 100, \"correctedDuration\": 99, \"start\": 0, \"correctedStart\": 0",
+             "\"sampleRate\": 44100, \"bitrate\": 128",
+             "\"mixedArtists\": false",
+             "\"totalTime\": 100",
+             "\"picture\": null, \"pictureHex\": null",
+         }) {
+        EXPECT_NE(json.find(piece), std::string::npos) << piece << "\n" << json;
+    }
+}
+
+TEST(ReportOutputTest, NoAlbumGivesEmptyListsAndNoPicture) {
+    Bytes file = ZipWriter().Add("cover.jpg", {1, 2}).Build();
+    MemoryByteSource source(file);
+    AlbumReport report = BuildAlbumReport(source);
+    EXPECT_TRUE(report.isZip);
+    EXPECT_FALSE(report.albumLoaded);
+    std::string json = FormatJson(report);
+    EXPECT_NE(json.find("\"entries\": [],"), std::string::npos) << json;
+    EXPECT_NE(json.find("\"tracks\": [],"), std::string::npos) << json;
+    EXPECT_NE(json.find("\"picture\": null"), std::string::npos) << json;
+}
+
+} // namespace

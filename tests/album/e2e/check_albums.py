@@ -1,0 +1,157 @@
+#!/usr/bin/env python3
+"""Runs `mvl-album info --json` and `mvl-album check` on the material of
+make_albums.py and compares them with an independent reading of the same
+archives: local headers walked here, tag sizes and frame headers decoded
+here, times computed here with the same double arithmetic.
+    check_albums.py --tool TOOL [--runner RUNNER] MATERIAL_DIR"""
+import argparse
+import json
+import math
+import os
+import struct
+import subprocess
+import sys
+
+BITRATES_MPEG1_L3 = [0, 32, 40, 48, 56, 64, 80, 96, 112, 128, 160, 192, 224, 256, 320, 0]
+BITRATES_MPEG2_L3 = [0, 8, 16, 24, 32, 40, 48, 56, 64, 80, 96, 112, 128, 144, 160, 0]
+RATES = {1: [44100, 48000, 32000], 0: [22050, 24000, 16000]}
+
+failures = []
+
+
+def expect(what, got, want):
+    if got != want:
+        failures.append(f"{what}: got {got!r}, expected {want!r}")
+
+
+def stored_members(data):
+    """(name bytes, data offset, size) of each stored member, walking the local headers."""
+    pos, out = 0, []
+    while pos + 30 <= len(data):
+        sig, _, flags, method, _, _, csize, _, nlen, xlen = struct.unpack_from("<IHHHIIIIHH", data, pos)
+        if sig != 0x04034B50:
+            break
+        name = data[pos + 30:pos + 30 + nlen]
+        offset = pos + 30 + nlen + xlen
+        if method == 0:
+            out.append((name, offset, csize))
+        pos = offset + csize
+    return out
+
+
+def correction(rate):
+    x = rate * 0.001
+    f = 1152 / x
+    return math.trunc(f) / f
+
+
+def analyse(member):
+    tag_bytes = 0
+    if member[:3] == b"ID3":
+        s = member[6:10]
+        tag_bytes = (s[0] << 21 | s[1] << 14 | s[2] << 7 | s[3]) + 10
+    v1 = len(member) >= 128 and member[-128:-125] == b"TAG"
+    audio = len(member) - (128 if v1 else 0) - tag_bytes
+    h = member[tag_bytes:tag_bytes + 4]
+    mpeg1 = (h[1] >> 3) & 1
+    bitrate = (BITRATES_MPEG1_L3 if mpeg1 else BITRATES_MPEG2_L3)[h[2] >> 4]
+    rate = RATES[mpeg1][(h[2] >> 2) & 3]
+    return audio // (bitrate // 8), bitrate, rate
+
+
+def readable(hexbytes):
+    return bytes.fromhex(hexbytes).decode("cp932", errors="replace")
+
+
+def run_tool(args, runner, *cmd):
+    proc = subprocess.run(runner + [args.tool, *cmd], stdout=subprocess.PIPE, stderr=subprocess.PIPE)
+    return proc.returncode, proc.stdout.decode("utf-8"), proc.stderr.decode("utf-8", "replace")
+
+
+def check_album(args, runner, path, want):
+    with open(path, "rb") as f:
+        data = f.read()
+    rc, out, err = run_tool(args, runner, "info", path, "--json")
+    expect(f"{path}: info exit", rc, 0)
+    if rc != 0:
+        failures.append(err)
+        return
+    got = json.loads(out)
+    album = bool(want["tracks"])
+    expect(f"{path}: albumLoaded", got["albumLoaded"], album)
+
+    members = stored_members(data) if album else []
+    expect(f"{path}: entries", [(bytes.fromhex(e["nameHex"]), e["offset"], e["size"]) for e in got["entries"]],
+           members)
+    for e in got["entries"]:
+        expect(f"{path}: readable name", e["name"], readable(e["nameHex"]))
+
+    tracks = [(n, o, s) for n, o, s in members if n.lower().endswith(b".mp3")]
+    expect(f"{path}: track count", len(got["tracks"]), len(want["tracks"]))
+    start = corrected_start = 0
+    artists = []
+    for i, (t, w, (name, offset, size)) in enumerate(zip(got["tracks"], want["tracks"], tracks)):
+        where = f"{path}: track {i}"
+        member = data[offset:offset + size]
+        duration, bitrate, rate = analyse(member)
+        corrected = int(duration * correction(rate))
+        if w.get("pictureFrameFirst"):
+            body = member[10:]
+            expect(f"{where}: picture frame before TIT2", 0 <= body.find(b"APIC") < body.find(b"TIT2"), True)
+        expect(f"{where} nameHex", t["nameHex"], w["name"])
+        expect(f"{where} artistHex", t["artistHex"], w["artist"])
+        expect(f"{where} titleHex", t["titleHex"], w["title"])
+        expect(f"{where} artist", t["artist"], readable(w["artist"]))
+        expect(f"{where} title", t["title"], readable(w["title"]))
+        expect(f"{where} sampleRate", t["sampleRate"], w["sampleRate"])
+        if w["bitrate"] is not None:
+            expect(f"{where} bitrate as encoded", t["bitrate"], w["bitrate"])
+        expect(f"{where} bitrate", t["bitrate"], bitrate)
+        expect(f"{where} duration", t["duration"], duration)
+        expect(f"{where} correctedDuration", t["correctedDuration"], corrected)
+        expect(f"{where} start", t["start"], start)
+        expect(f"{where} correctedStart", t["correctedStart"], corrected_start)
+        start += duration
+        corrected_start += corrected
+        artists.append(w["artist"])
+    expect(f"{path}: totalTime", got["totalTime"], start)
+    expect(f"{path}: mixedArtists", got["mixedArtists"], any(a != b for a, b in zip(artists, artists[1:])))
+    expect(f"{path}: pictureHex", got["pictureHex"], want["picture"])
+
+    rc, out, err = run_tool(args, runner, "check", path)
+    expect(f"{path}: check exit", rc, want["checkExit"])
+    warnings = [line for line in out.splitlines() if line.startswith("warning: ")]
+    expect(f"{path}: warning count", len(warnings), len(want["warnings"]))
+    for w in want["warnings"]:
+        expect(f"{path}: warning '{w}'", any(w in line for line in warnings), True)
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--tool", required=True)
+    parser.add_argument("--runner", default="")
+    parser.add_argument("material")
+    args = parser.parse_args()
+    runner = [args.runner] if args.runner else []
+    with open(os.path.join(args.material, "manifest.json")) as f:
+        manifest = json.load(f)
+
+    for name, want in manifest["albums"].items():
+        check_album(args, runner, os.path.join(args.material, name), want)
+    for name in manifest["notZip"] + manifest["missing"]:
+        path = os.path.join(args.material, name)
+        for cmd in (["info", path], ["info", path, "--json"], ["check", path]):
+            rc, out, err = run_tool(args, runner, *cmd)
+            expect(f"{' '.join(cmd)}: exit", rc, 2)
+            expect(f"{' '.join(cmd)}: message", bool(err.strip()) or "will not play" in out, True)
+    rc, _, err = run_tool(args, runner, "frobnicate")
+    expect("usage exit", rc, 64)
+
+    for f in failures:
+        print("FAIL", f)
+    print(f"{len(failures)} failures")
+    return 1 if failures else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

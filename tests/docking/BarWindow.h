@@ -1,0 +1,115 @@
+// Windows and images for the shade panel tests: a 32-bpp canvas to render
+// into, a plug-in window in shade mode with its shade panel bound to a skin,
+// and a track list filled in code.
+#pragma once
+
+#include <windows.h>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "mainwnd/MainWnd.h"
+
+// A top-down 32-bpp DIB selected into a memory DC.
+class Canvas {
+public:
+    Canvas(int width, int height) : m_width(width), m_height(height) {
+        BITMAPINFO bi = {};
+        bi.bmiHeader.biSize = sizeof bi.bmiHeader;
+        bi.bmiHeader.biWidth = width;
+        bi.bmiHeader.biHeight = -height;
+        bi.bmiHeader.biPlanes = 1;
+        bi.bmiHeader.biBitCount = 32;
+        bi.bmiHeader.biCompression = BI_RGB;
+        m_dib = CreateDIBSection(nullptr, &bi, DIB_RGB_COLORS, reinterpret_cast<void**>(&m_bits),
+                                 nullptr, 0);
+        m_dc = CreateCompatibleDC(nullptr);
+        m_old = SelectObject(m_dc, m_dib);
+    }
+    ~Canvas() {
+        SelectObject(m_dc, m_old);
+        DeleteDC(m_dc);
+        DeleteObject(m_dib);
+    }
+    Canvas(const Canvas&) = delete;
+    Canvas& operator=(const Canvas&) = delete;
+
+    HDC Dc() const { return m_dc; }
+    COLORREF At(int x, int y) const {
+        GdiFlush();
+        uint32_t p = m_bits[y * m_width + x];
+        return RGB((p >> 16) & 0xFF, (p >> 8) & 0xFF, p & 0xFF);
+    }
+    int Width() const { return m_width; }
+    int Height() const { return m_height; }
+    // Writes a 24-bit BMP file of the canvas, scaled up by an integer factor.
+    void SaveBmp(const std::string& path, int scale) const;
+
+private:
+    int m_width, m_height;
+    HBITMAP m_dib = nullptr;
+    uint32_t* m_bits = nullptr;
+    HDC m_dc = nullptr;
+    HGDIOBJ m_old = nullptr;
+};
+
+// Appends a track with the given texts, owned by the list as its own are.
+void AppendTrack(CTrackList& list, const std::string& artist, const std::string& title);
+
+HWND CreateBarWindow(int x, int y, int width, int height);
+
+// A plug-in window in shade mode with its shade panel bound to a skin, and a
+// second window that can take the keyboard focus away from it.
+class BarWindow {
+public:
+    BarWindow(int width, HBITMAP skin) : owner(new CMainWnd) {
+        hwnd = CreateBarWindow(100, 100, width, kShadeHeight);
+        other = CreateBarWindow(100, 300, 100, 50);
+        CShadePanel& p = owner->m_ShadePanel;
+        p.m_pOwner = owner.get();
+        p.m_hWnd = hwnd;
+        p.m_hSkinBitmap = skin;
+        p.SetFontSize(10);
+        owner->m_bWindowShade = 1;
+        owner->m_pActivePanel = &p;
+        owner->m_TrackList.curIndex = 99; // names no track: no text
+    }
+    ~BarWindow() {
+        DestroyWindow(hwnd);
+        DestroyWindow(other);
+    }
+    BarWindow(const BarWindow&) = delete;
+    BarWindow& operator=(const BarWindow&) = delete;
+
+    CShadePanel& Panel() { return owner->m_ShadePanel; }
+    void Focus(bool onBar) { SetFocus(onBar ? hwnd : other); }
+    int Width() const {
+        RECT rc;
+        GetWindowRect(hwnd, &rc);
+        return rc.right - rc.left;
+    }
+    std::unique_ptr<Canvas> Render() {
+        RECT rc;
+        GetClientRect(hwnd, &rc);
+        auto canvas = std::make_unique<Canvas>(rc.right, rc.bottom);
+        Panel().Paint(canvas->Dc());
+        return canvas;
+    }
+
+    std::unique_ptr<CMainWnd> owner;
+    HWND hwnd;
+    HWND other;
+};
+
+class SkinOwner {
+public:
+    explicit SkinOwner(HBITMAP skin) : m_skin(skin) {}
+    ~SkinOwner() { DeleteObject(m_skin); }
+    SkinOwner(const SkinOwner&) = delete;
+    SkinOwner& operator=(const SkinOwner&) = delete;
+    HBITMAP Get() const { return m_skin; }
+
+private:
+    HBITMAP m_skin;
+};

@@ -1,0 +1,43 @@
+// A minimal host main window for white-box tests: a window of class
+// "Winamp v1.x" on the test's thread that answers the host messages from a
+// few fields and logs what the plug-in asks it to do. The integration tests
+// use the stand-in host instead.
+#pragma once
+
+#include <windows.h>
+
+#include <string>
+#include <vector>
+
+class FakeHost {
+public:
+    FakeHost();
+    ~FakeHost();
+    FakeHost(const FakeHost&) = delete;
+    FakeHost& operator=(const FakeHost&) = delete;
+
+    HWND Window() const { return hwnd_; }
+
+    // Play state 0, 1 or 3 and the output time (answered -1 while stopped).
+    int state = 0;
+    int time = 0;
+    std::vector<std::string> playlist; // empty: message 124 answers 0
+    int current = 0;
+    bool nullPath = false; // message 211 answers a null address
+    int shuffle = 0;
+    int repeat = 0;
+
+    // Commands and the messages that change something, as "cmd 40045",
+    // "msg 106 5200", "msg 241 0", "msg 241 <path>"; queries are only counted.
+    std::vector<std::string> log;
+    int queries[300] = {};
+    // The value of *watch at each command received (e.g. the button hook).
+    const int* watch = nullptr;
+    std::vector<int> watched;
+
+private:
+    static LRESULT CALLBACK Proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam);
+
+    HWND hwnd_ = nullptr;
+};

@@ -1,0 +1,230 @@
+// The plug-in window in the host: its class and style, the settings file it
+// reads and writes, WM_CLOSE, and both orders of the host's shutdown.
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include "PluginInHost.h"
+
+namespace {
+
+bool AddressInModule(HMODULE module, const void* address) {
+    MEMORY_BASIC_INFORMATION info = {};
+    return VirtualQuery(address, &info, sizeof info) &&
+           info.AllocationBase == static_cast<void*>(module);
+}
+
+RECT WindowRect(HWND hwnd) {
+    RECT rc = {};
+    GetWindowRect(hwnd, &rc);
+    return rc;
+}
+
+} // namespace
+
+class WindowTest : public PluginInHost {};
+
+TEST_F(WindowTest, APlainPopupOwnedByTheHostMainWindow) {
+    Start();
+    HWND window = PluginWindow();
+    ASSERT_NE(window, nullptr);
+    char caption[64] = "";
+    GetWindowTextA(window, caption, sizeof caption);
+    EXPECT_STREQ(caption, "MorvelList");
+    LONG style = GetWindowLongA(window, GWL_STYLE);
+    EXPECT_TRUE(style & WS_POPUP);
+    EXPECT_EQ(style & (WS_CAPTION | WS_THICKFRAME | WS_SYSMENU), 0);
+    EXPECT_EQ(GetWindowLongA(window, GWL_EXSTYLE), 0);
+    EXPECT_EQ(GetWindow(window, GW_OWNER), host().MainWindow());
+    EXPECT_TRUE(IsWindowVisible(window));
+
+    WNDCLASSA wc = {};
+    ASSERT_TRUE(GetClassInfoA(host().PluginModule(0), "MorvelList", &wc));
+    EXPECT_EQ(wc.style, static_cast<UINT>(CS_HREDRAW | CS_VREDRAW | CS_DBLCLKS));
+    EXPECT_EQ(wc.hCursor, nullptr);
+}
+
+struct FreshRunCase {
+    standin::ShutdownOrder order;
+    const char* what;
+};
+
+TEST_F(WindowTest, AFreshRunOpensWithTheDefaultsAndSavesAllSeventeenKeys) {
+    for (FreshRunCase c :
+         {FreshRunCase{standin::ShutdownOrder::QuitThenDestroy, "quit first"},
+          FreshRunCase{standin::ShutdownOrder::DestroyThenQuit, "destroy first"}}) {
+        SCOPED_TRACE(c.what);
+        NewHost();
+        DeleteFileA(IniPath().c_str());
+        Start();
+        RECT rc = WindowRect(PluginWindow());
+        EXPECT_EQ(rc.left, 0);
+        EXPECT_EQ(rc.top, 0);
+        EXPECT_EQ(rc.right - rc.left, 275);
+        EXPECT_EQ(rc.bottom - rc.top, 116);
+        EXPECT_TRUE(ReadIni().empty());
+
+        host().Shutdown(c.order);
+        const IniKeys expected = {{"WX", "0"},
+                                  {"WY", "0"},
+                                  {"Width", "275"},
+                                  {"Height", "116"},
+                                  {"WindowShade", "0"},
+                                  {"Open", "1"},
+                                  {"FontSize", "12"},
+                                  {"WinampButtonHook", "1"},
+                                  {"AutoShowWindow", "0"},
+                                  {"ShowPicture", "0"},
+                                  {"WinampTime", "1"},
+                                  {"PrintForm", "0"},
+                                  {"PrintForm2", "2"},
+                                  {"Iconic", "0"},
+                                  {"Shuffle", "0"},
+                                  {"Repeat", "0"},
+                                  {"WinampCursor", "0"}};
+        EXPECT_EQ(ReadIni(), expected);
+    }
+}
+
+TEST_F(WindowTest, HandEditedValuesAreReadAndRepairedOnlyWhereTheyMustBe) {
+    Start({}, "WX=-40\nWY=30\nWidth=300\nHeight=200\nWindowShade=1\nOpen=0\nFontSize=99\n");
+    HWND window = PluginWindow();
+    RECT rc = WindowRect(window);
+    EXPECT_EQ(rc.left, 0);
+    EXPECT_EQ(rc.top, 30);
+    EXPECT_EQ(rc.right - rc.left, 300);
+    EXPECT_EQ(rc.bottom - rc.top, 14); // shaded
+    EXPECT_FALSE(IsWindowVisible(window));
+
+    host().Shutdown(standin::ShutdownOrder::QuitThenDestroy);
+    EXPECT_EQ(IniValue("WX"), "0");
+    EXPECT_EQ(IniValue("WY"), "30");
+    EXPECT_EQ(IniValue("Height"), "200"); // the unshaded height stays
+    EXPECT_EQ(IniValue("WindowShade"), "1");
+    EXPECT_EQ(IniValue("Open"), "0");
+    EXPECT_EQ(IniValue("FontSize"), "99");
+    EXPECT_EQ(ReadIni().size(), 17u);
+}
+
+TEST_F(WindowTest, TheButtonHookTakesShuffleAndRepeatFromTheHost) {
+    struct Case {
+        const char* ini;
+        bool hostShuffle;
+        const char* shuffle;
+        const char* repeat;
+    } cases[] = {
+        {"Shuffle=1\nRepeat=1\nWinampButtonHook=1\n", false, "0", "0"},
+        {"Shuffle=0\nWinampButtonHook=1\n", true, "1", "0"},
+        {"Shuffle=1\nRepeat=1\nWinampButtonHook=0\n", false, "1", "1"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.ini);
+        NewHost();
+        standin::HostOptions options;
+        options.shuffle = c.hostShuffle;
+        Start(options, c.ini);
+        host().Shutdown(standin::ShutdownOrder::QuitThenDestroy);
+        EXPECT_EQ(IniValue("Shuffle"), c.shuffle);
+        EXPECT_EQ(IniValue("Repeat"), c.repeat);
+    }
+}
+
+TEST_F(WindowTest, StartedWithTheHostMinimisedTheWindowHidesAndKeepsItsPlace) {
+    WriteIni("WX=50\nWY=60\n");
+    CreateHost();
+    ShowWindow(host().MainWindow(), SW_MINIMIZE);
+    LoadPlugin();
+    HWND window = PluginWindow();
+    EXPECT_FALSE(IsWindowVisible(window));
+    SetWindowPos(window, nullptr, 300, 310, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    host().Shutdown(standin::ShutdownOrder::DestroyThenQuit);
+    EXPECT_EQ(IniValue("WX"), "50");
+    EXPECT_EQ(IniValue("WY"), "60");
+    EXPECT_EQ(IniValue("Iconic"), "1");
+}
+
+TEST_F(WindowTest, TheLastPlaceAndSizeAreSaved) {
+    Start();
+    SetWindowPos(PluginWindow(), nullptr, 120, 130, 320, 240, SWP_NOZORDER | SWP_NOACTIVATE);
+    host().Shutdown(standin::ShutdownOrder::DestroyThenQuit);
+    EXPECT_EQ(IniValue("WX"), "120");
+    EXPECT_EQ(IniValue("WY"), "130");
+    EXPECT_EQ(IniValue("Width"), "320");
+    EXPECT_EQ(IniValue("Height"), "240");
+}
+
+TEST_F(WindowTest, WmCloseAsksTheHostToCloseAndLeavesThePluginWindow) {
+    Start();
+    HWND window = PluginWindow();
+    EXPECT_EQ(SendMessageA(window, WM_CLOSE, 0, 0), 0);
+    EXPECT_TRUE(IsWindow(window));
+    EXPECT_FALSE(host().CloseRequested());
+    host().PumpMessages(); // the request was posted
+    EXPECT_TRUE(host().CloseRequested());
+}
+
+// The host quits its plug-ins while its main window still lives, then unloads
+// them: nothing of the library may stay reachable.
+TEST_F(WindowTest, QuitBeforeTheHostWindowGoesLeavesNothingOfThePluginBehind) {
+    Start();
+    HMODULE module = host().PluginModule(0);
+    HWND window = PluginWindow();
+    HWND main = host().MainWindow();
+    ASSERT_TRUE(
+        AddressInModule(module, reinterpret_cast<void*>(GetWindowLongPtrA(main, GWLP_WNDPROC))));
+
+    host().InitMainMenu();
+    auto hasSubmenu = [this] {
+        for (const auto& item : standin::StandinHost::MenuItems(host().MainMenu())) {
+            if (item.text == "Morvel List") {
+                return true;
+            }
+        }
+        return false;
+    };
+    ASSERT_TRUE(hasSubmenu());
+
+    host().PluginRecord(0)->quit();
+    EXPECT_FALSE(IsWindow(window));
+    EXPECT_FALSE(hasSubmenu());
+    EXPECT_EQ(ReadIni().size(), 17u); // destroying the window saved the settings
+    EXPECT_FALSE(
+        AddressInModule(module, reinterpret_cast<void*>(GetWindowLongPtrA(main, GWLP_WNDPROC))));
+    WNDCLASSA wc;
+    EXPECT_FALSE(GetClassInfoA(module, "MorvelList", &wc));
+    // The host goes on without the plug-in; a second quit does nothing.
+    host().SendCommand(40048);
+    host().MoveMainWindow(5, 5);
+    host().PluginRecord(0)->quit();
+    host().Shutdown(standin::ShutdownOrder::QuitThenDestroy);
+}
+
+TEST_F(WindowTest, QuitClosesAnOpenSettingsDialog) {
+    Start();
+    host().SendCommand(25725);
+    // The dialog is a top-level window of this thread owned by the host.
+    HWND dialog = standin::StandinHost::FindThreadWindow("#32770");
+    ASSERT_NE(dialog, nullptr);
+    host().PluginRecord(0)->quit();
+    EXPECT_FALSE(IsWindow(dialog));
+}
+
+TEST_F(WindowTest, TheHostDestroyingItsWindowFirstSavesOnce) {
+    Start();
+    HWND window = PluginWindow();
+    host().Shutdown(standin::ShutdownOrder::DestroyThenQuit);
+    EXPECT_FALSE(IsWindow(window));
+    EXPECT_EQ(ReadIni().size(), 17u);
+}
+
+TEST_F(WindowTest, MessagesBeforeTheObjectIsAttachedGetTheDefaultAnswer) {
+    Start();
+    // Any window of the class without the object, as during creation.
+    HWND bare = CreateWindowExA(0, "MorvelList", "", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr,
+                                host().PluginModule(0), nullptr);
+    ASSERT_NE(bare, nullptr);
+    EXPECT_EQ(SendMessageA(bare, WM_USER, 0, 0), 0);
+    EXPECT_EQ(SendMessageA(bare, WM_USER, 0, 7), 0);
+    DestroyWindow(bare);
+    EXPECT_EQ(Code(0), 265);
+}

@@ -1,0 +1,141 @@
+#include "SettingsTestSupport.h"
+
+#include "mainwnd/MainWnd.h"
+#include "settings/ResourceModule.h"
+#include "settings/SettingsStrings.h"
+
+namespace settings_test {
+
+namespace {
+
+int CMainWnd::*const kOptions[8] = {
+    &CMainWnd::m_bWinampButtonHook, &CMainWnd::m_bAutoShowWindow, &CMainWnd::m_bShowPicture,
+    &CMainWnd::m_bWinampTime,       &CMainWnd::m_bWinampCursor,   &CMainWnd::m_nPrintForm,
+    &CMainWnd::m_nPrintForm2,       &CMainWnd::m_nFontSize,
+};
+
+LRESULT CALLBACK OwnerProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
+    return DefWindowProcA(hwnd, msg, wParam, lParam);
+}
+
+} // namespace
+
+std::string Cp932(const wchar_t* text) {
+    char buffer[512];
+    int n = WideCharToMultiByte(932, 0, text, -1, buffer, sizeof buffer, nullptr, nullptr);
+    return n > 0 ? std::string(buffer, n - 1) : std::string();
+}
+
+std::wstring WindowText(HWND window) {
+    wchar_t buffer[512] = L"";
+    GetWindowTextW(window, buffer, 512);
+    return buffer;
+}
+
+std::wstring TreeItemText(HWND tree, HTREEITEM item) {
+    wchar_t buffer[260] = L"";
+    TVITEMW tv = {};
+    tv.mask = TVIF_TEXT;
+    tv.hItem = item;
+    tv.pszText = buffer;
+    tv.cchTextMax = 260;
+    SendMessageW(tree, TVM_GETITEMW, 0, reinterpret_cast<LPARAM>(&tv));
+    return buffer;
+}
+
+std::vector<HTREEITEM> TreeChildren(HWND tree, HTREEITEM parent) {
+    std::vector<HTREEITEM> items;
+    auto item = reinterpret_cast<HTREEITEM>(
+        parent == TVI_ROOT
+            ? SendMessageW(tree, TVM_GETNEXTITEM, TVGN_ROOT, 0)
+            : SendMessageW(tree, TVM_GETNEXTITEM, TVGN_CHILD, reinterpret_cast<LPARAM>(parent)));
+    while (item) {
+        items.push_back(item);
+        item = reinterpret_cast<HTREEITEM>(
+            SendMessageW(tree, TVM_GETNEXTITEM, TVGN_NEXT, reinterpret_cast<LPARAM>(item)));
+    }
+    return items;
+}
+
+std::wstring ComboItemText(HWND combo, int index) {
+    wchar_t buffer[260] = L"";
+    if (SendMessageW(combo, CB_GETLBTEXTLEN, index, 0) >= 260)
+        return L"(too long)";
+    if (SendMessageW(combo, CB_GETLBTEXT, index, reinterpret_cast<LPARAM>(buffer)) == CB_ERR)
+        return L"(none)";
+    return buffer;
+}
+
+std::vector<std::wstring> ComboItems(HWND combo) {
+    std::vector<std::wstring> items;
+    int count = static_cast<int>(SendMessageW(combo, CB_GETCOUNT, 0, 0));
+    for (int i = 0; i < count; ++i)
+        items.push_back(ComboItemText(combo, i));
+    return items;
+}
+
+std::wstring ComboSelection(HWND combo) {
+    int selected = static_cast<int>(SendMessageW(combo, CB_GETCURSEL, 0, 0));
+    return selected == CB_ERR ? L"(none)" : ComboItemText(combo, selected);
+}
+
+void PumpMessages() {
+    MSG msg;
+    while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
+        TranslateMessage(&msg);
+        DispatchMessageA(&msg);
+    }
+}
+
+void PressButton(HWND dialog, int id) {
+    SendMessageA(dialog, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED),
+                 reinterpret_cast<LPARAM>(GetDlgItem(dialog, id)));
+}
+
+OwnerWindow::OwnerWindow() {
+    WNDCLASSA wc = {};
+    wc.lpfnWndProc = OwnerProc;
+    wc.hInstance = GetModuleHandleA(nullptr);
+    wc.hCursor = LoadCursorA(nullptr, MAKEINTRESOURCEA(32512));
+    wc.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_WINDOW + 1);
+    wc.lpszClassName = "SettingsTestOwner";
+    RegisterClassA(&wc); // a second registration fails harmlessly
+    m_hwnd = CreateWindowExA(0, "SettingsTestOwner", "owner", WS_POPUP | WS_VISIBLE, 40, 40, 275,
+                             116, nullptr, nullptr, GetModuleHandleA(nullptr), nullptr);
+    PumpMessages();
+}
+
+OwnerWindow::~OwnerWindow() {
+    DestroyWindow(m_hwnd);
+    PumpMessages();
+}
+
+SavedOptions::SavedOptions() {
+    for (int i = 0; i < 8; ++i)
+        m_values[i] = g_MainWnd.*kOptions[i];
+}
+
+SavedOptions::~SavedOptions() {
+    for (int i = 0; i < 8; ++i)
+        g_MainWnd.*kOptions[i] = m_values[i];
+}
+
+RecordingPage::RecordingPage(std::vector<std::string>* log, const char* tag, WORD dialogTemplate)
+    : CTreePropertyPage(dialogTemplate, tag, 0), m_log(log), m_tag(tag) {}
+
+void InitTreeControls() {
+    INITCOMMONCONTROLSEX classes = {sizeof classes, ICC_TREEVIEW_CLASSES};
+    InitCommonControlsEx(&classes);
+}
+
+void AddPluginPages(CTreePropertySheet& sheet) {
+    char name[64];
+    LoadResourceText(IDS_PAGE_DISPLAY, name, sizeof name);
+    sheet.AddPage(&g_MainWnd.m_DisplayPage, name, 0);
+    LoadResourceText(IDS_PAGE_OPTIONS, name, sizeof name);
+    sheet.AddPage(&g_MainWnd.m_OptionsPage, name, 0);
+    LoadResourceText(IDS_PAGE_ABOUT, name, sizeof name);
+    sheet.AddPage(&g_MainWnd.m_AboutPage, name, 0);
+}
+
+} // namespace settings_test

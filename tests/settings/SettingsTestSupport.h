@@ -1,0 +1,77 @@
+// Helpers for driving the settings dialog in tests: a plain owner window, the
+// options of g_MainWnd saved and restored around each test, and readers that
+// take texts back as UTF-16 so that expectations are written as wide literals.
+#pragma once
+
+#include <windows.h>
+#include <commctrl.h>
+
+#include <string>
+#include <vector>
+
+#include "settings/TreePropertyPage.h"
+#include "settings/TreePropertySheet.h"
+
+namespace settings_test {
+
+// Text in code page 932, as the plug-in hands it to ANSI calls.
+std::string Cp932(const wchar_t* text);
+
+std::wstring WindowText(HWND window);
+std::wstring TreeItemText(HWND tree, HTREEITEM item);
+// The tree's top-level items, or the children of `parent`, in order.
+std::vector<HTREEITEM> TreeChildren(HWND tree, HTREEITEM parent = TVI_ROOT);
+std::wstring ComboItemText(HWND combo, int index);
+std::vector<std::wstring> ComboItems(HWND combo);
+// The selected item's text, or L"(none)".
+std::wstring ComboSelection(HWND combo);
+
+// Handles every pending message of the thread.
+void PumpMessages();
+
+// Presses a sheet button as a click does: WM_COMMAND with BN_CLICKED.
+void PressButton(HWND dialog, int id);
+
+// A plain visible top-level window at (40, 40) that owns the sheet.
+class OwnerWindow {
+public:
+    OwnerWindow();
+    ~OwnerWindow();
+    OwnerWindow(const OwnerWindow&) = delete;
+    OwnerWindow& operator=(const OwnerWindow&) = delete;
+    HWND hwnd() const { return m_hwnd; }
+
+private:
+    HWND m_hwnd;
+};
+
+// The options that the pages edit, saved at construction and put back at
+// destruction, so every test starts from the defaults of a fresh installation.
+class SavedOptions {
+public:
+    SavedOptions();
+    ~SavedOptions();
+
+private:
+    int m_values[8];
+};
+
+// A page that writes "ok:<tag>" and "cancel:<tag>" into a shared log.
+class RecordingPage : public CTreePropertyPage {
+public:
+    RecordingPage(std::vector<std::string>* log, const char* tag, WORD dialogTemplate);
+    void OnOK() override { m_log->push_back("ok:" + m_tag); }
+    void OnCancel() override { m_log->push_back("cancel:" + m_tag); }
+
+private:
+    std::vector<std::string>* m_log;
+    std::string m_tag;
+};
+
+// Makes sure the tree view class exists, as OpenSettings does.
+void InitTreeControls();
+
+// Registers the three pages of g_MainWnd on `sheet` as CMainWnd::Create does.
+void AddPluginPages(CTreePropertySheet& sheet);
+
+} // namespace settings_test
