@@ -44,11 +44,13 @@ TEST(ListPanelFocus, TitleRowFollowsTheKeyboardFocus) {
 
 TEST(ListPanelCursor, HostCursorsOrTheSystemOnes) {
     PanelDesk desk(275, 116);
-    HINSTANCE exe = GetModuleHandleA(nullptr);
+    // Seven different cursors standing in for the host's (the last one is
+    // the host's normal cursor again in the real window).
+    const LPCSTR ids[7] = {IDC_SIZEALL, IDC_HAND,  IDC_NO,  IDC_IBEAM,
+                           IDC_UPARROW, IDC_CROSS, IDC_WAIT};
     HCURSOR c[7];
-    const int ids[7] = {205, 206, 207, 208, 209, 210, 208};
     for (int i = 0; i < 7; ++i) {
-        c[i] = LoadCursorA(exe, MAKEINTRESOURCEA(ids[i]));
+        c[i] = LoadCursorA(nullptr, ids[i]);
         ASSERT_NE(c[i], nullptr);
     }
     CListPanel& p = desk.panel;
@@ -133,8 +135,9 @@ TEST(ListPanelScreenshot, NormalWindowWithAnAlbum) {
     const char* path = std::getenv("MVL_SCREENSHOT");
     PanelDesk desk(300, 232, false);
     DeleteObject(desk.glyphs);
-    desk.glyphs = static_cast<HBITMAP>(LoadImageA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(134),
-                                                  IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION));
+    desk.glyphs = static_cast<HBITMAP>(LoadImageA(nullptr, MVL_HOST_GLYPHS, IMAGE_BITMAP, 0, 0,
+                                                  LR_CREATEDIBSECTION | LR_LOADFROMFILE));
+    ASSERT_NE(desk.glyphs, nullptr);
     desk.panel.Bind(desk.owner.get(), desk.wnd, desk.skin, desk.glyphs);
     // Japanese titles, handed over in the ANSI code page (932).
     const wchar_t* titles[] = {L"春の光 (Spring Light)",
