@@ -344,3 +344,22 @@ TEST_F(FollowerTest, AutoShowWindowFollowsTheAlbum) {
     Tick(0);
     EXPECT_EQ(wnd->m_bOpen, 0);
 }
+
+// This test program carries no resources: no skin, no host bitmap, no host
+// cursors. The window still comes about and runs.
+TEST_F(FollowerTest, WithoutSkinAndHostResourcesTheWindowStillWorks) {
+    g_PluginHeader.hDllInstance = GetModuleHandleA(nullptr);
+    ASSERT_EQ(wnd->Create(host.Window()), 1);
+    EXPECT_EQ(wnd->m_hSkin, nullptr);
+    EXPECT_EQ(wnd->m_hWinampBitmap, nullptr);
+    EXPECT_EQ(wnd->m_hCursors[0], nullptr);
+    SendMessageA(wnd->m_hWnd, WM_TIMER, 100, 0);
+    InvalidateRect(wnd->m_hWnd, nullptr, FALSE);
+    UpdateWindow(wnd->m_hWnd);
+    EXPECT_EQ(SendMessageA(wnd->m_hWnd, WM_USER, 0, 0), 265);
+    wnd->Destroy();
+    char ini[MAX_PATH];
+    GetModuleFileNameA(nullptr, ini, MAX_PATH);
+    std::strcpy(std::strrchr(ini, '.'), ".ini");
+    DeleteFileA(ini);
+}

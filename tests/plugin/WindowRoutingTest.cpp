@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "FakeHost.h"
+#include "host/FindThreadWindow.h"
 #include "host/PluginHeader.h"
 #include "mainwnd/MainWnd.h"
 
@@ -247,4 +248,36 @@ TEST_F(WindowRoutingTest, DestroyTakesDownTheSettingsDialogTheWindowAndTheClass)
     EXPECT_EQ(GetPrivateProfileIntA("MorvelList", "Width", 0, IniPath().c_str()), 275);
     wnd->m_Sheet.hwnd = nullptr;
     wnd->Destroy(); // again: nothing left to do
+}
+
+TEST_F(WindowRoutingTest, FindThreadWindowMatchesTheWholeClassNameOnThisThreadOnly) {
+    EXPECT_EQ(FindThreadWindow("Winamp v1.x"), host.Window());
+    EXPECT_EQ(FindThreadWindow("winamp v1.x"), nullptr);
+    EXPECT_EQ(FindThreadWindow("Winamp v1."), nullptr);
+    EXPECT_EQ(FindThreadWindow("Winamp v1.x "), nullptr);
+
+    // A window of the wanted class on another thread is not ours.
+    struct Other {
+        static DWORD WINAPI Run(LPVOID param) {
+            WNDCLASSA wc = {};
+            wc.lpfnWndProc = DefWindowProcA;
+            wc.hInstance = GetModuleHandleA(nullptr);
+            wc.lpszClassName = "Winamp PE";
+            RegisterClassA(&wc);
+            HWND w = CreateWindowExA(0, "Winamp PE", "", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr,
+                                     wc.hInstance, nullptr);
+            SetEvent(static_cast<HANDLE>(param));
+            Sleep(500);
+            DestroyWindow(w);
+            return 0;
+        }
+    };
+    HANDLE created = CreateEventA(nullptr, TRUE, FALSE, nullptr);
+    HANDLE thread = CreateThread(nullptr, 0, Other::Run, created, 0, nullptr);
+    WaitForSingleObject(created, 5000);
+    EXPECT_NE(FindWindowA("Winamp PE", nullptr), nullptr);
+    EXPECT_EQ(FindThreadWindow("Winamp PE"), nullptr);
+    WaitForSingleObject(thread, 5000);
+    CloseHandle(thread);
+    CloseHandle(created);
 }
