@@ -69,7 +69,10 @@ void BrowserPicture::Draw(HDC dc, const RECT& area) const {
     }
     const int x = area.left + (areaW - w) / 2;
     const int y = area.top + (areaH - h) / 2;
+    const int oldMode = SetStretchBltMode(dc, HALFTONE);
+    SetBrushOrgEx(dc, 0, 0, nullptr);
     picture_->Render(dc, x, y, w, h, 0, height, width, -height, nullptr);
+    SetStretchBltMode(dc, oldMode);
 }
 
 } // namespace standin

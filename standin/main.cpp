@@ -6,6 +6,7 @@
 //     --repeat, --shuffle    the host's own repeat and shuffle
 //     --at X,Y               main window position (default 0,0)
 //     --browser-at X,Y       mini browser position (default: below the playlist editor)
+//     --browser-size W,H     mini browser size (default 275,232)
 //     --playlist-height H    playlist editor height (default 116)
 //     --send-after S CLASS N after S seconds send WM_USER with lParam N to the
 //                            window of class CLASS (for example MorvelList 14:
@@ -80,7 +81,7 @@ std::string ExeFolder() {
 void Usage() {
     std::fprintf(stderr,
                  "usage: standin-host.exe [--plugins DIR] [--play] [--repeat] [--shuffle]\n"
-                 "  [--at X,Y] [--browser-at X,Y] [--playlist-height H]\n"
+                 "  [--at X,Y] [--browser-at X,Y] [--browser-size W,H] [--playlist-height H]\n"
                  "  [--send-after S CLASS N]... [--exit-after S] [--destroy-first] [--log]\n"
                  "  [files...]\n");
 }
@@ -113,6 +114,9 @@ int main(int argc, char** argv) {
         } else if (arg == "--browser-at" && hasValue &&
                    ParsePair(argv[i + 1], options.browserX, options.browserY)) {
             options.browserAtDefault = false;
+            ++i;
+        } else if (arg == "--browser-size" && hasValue &&
+                   ParsePair(argv[i + 1], options.browserWidth, options.browserHeight)) {
             ++i;
         } else if (arg == "--playlist-height" && hasValue) {
             options.playlistHeight = std::atoi(argv[++i]);

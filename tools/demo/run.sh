@@ -1,0 +1,55 @@
+#!/usr/bin/env bash
+# Starts the stand-in host with the plug-in and the demo album.
+#   tools/demo/run.sh ALBUM SCREENSHOT
+# With a usable display it stays open until the host is closed. Without one
+# it runs inside xvfb-run: plays for a few seconds, moves to the next track
+# through the plug-in's message interface (WM_USER, lParam 14, to the
+# window of class "MorvelList"), waits a moment, writes a PNG screenshot of
+# the whole screen to SCREENSHOT and exits.
+set -euo pipefail
+cd "$(dirname "$0")/../.."
+album=$(realpath "$1")
+shot=$(realpath -m "$2")
+host=build/win32/standin-host.exe
+plugins=build/win32/Plugins
+export WINEPREFIX=$PWD/build/wineprefix WINEDEBUG=${WINEDEBUG:--all} LC_ALL=ja_JP.UTF-8
+
+mkdir -p "$plugins"
+if [ -f build/win32/gen_MvlList.dll ]; then
+  cp build/win32/gen_MvlList.dll "$plugins/"
+  # The plug-in window beside the host's windows, the cover in the mini
+  # browser (the plug-in rewrites this file when it closes).
+  printf '[MorvelList]\r\nWX=275\r\nWY=0\r\nWidth=275\r\nHeight=348\r\nOpen=1\r\nShowPicture=1\r\n' \
+    > "$plugins/gen_MvlList.ini"
+else
+  echo "demo: build/win32/gen_MvlList.dll not built yet; showing the host alone"
+fi
+args=(--plugins "$plugins" --browser-at 550,0 --browser-size 275,348 --play)
+
+display_usable() {
+  [ -n "${DISPLAY:-}" ] && xdotool getdisplaygeometry >/dev/null 2>&1
+}
+
+if display_usable; then
+  echo "demo: running on $DISPLAY; close the host window (right click > Exit) to end"
+  wine "$host" "${args[@]}" "$album"
+  exit 0
+fi
+
+mkdir -p "$(dirname "$shot")"
+export DEMO_HOST=$host DEMO_ALBUM=$album DEMO_SHOT=$shot
+xvfb-run -a -s "-screen 0 1024x768x24" bash -c '
+  set -u
+  wineserver -k 2>/dev/null; wineserver -w 2>/dev/null
+  wineserver -p </dev/null >/dev/null 2>&1
+  wine wineboot </dev/null >/dev/null 2>&1
+  wine "$DEMO_HOST" '"${args[*]}"' --send-after 5 MorvelList 14 --exit-after 9 "$DEMO_ALBUM" &
+  host=$!
+  sleep 8
+  import -window root "$DEMO_SHOT"
+  wait $host
+  rc=$?
+  wineserver -k 2>/dev/null
+  exit $rc
+'
+echo "demo: screenshot written to $shot"
