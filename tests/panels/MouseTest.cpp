@@ -259,6 +259,22 @@ TEST_F(SeekBarTest, NoCurrentTrackSeeksNothing) {
     EXPECT_FALSE(p.m_seekBar.m_bPressed);
 }
 
+TEST_F(SeekBarTest, TracksOfManyHoursDoNotOverflowTheKnob) {
+    Start(30000000); // over eight hours: 30,000,000 x 98 passes 2^31
+    desk.SetPlaying(1, 30000000);
+    desk.Paint();
+    desk.Paint();
+    CListPanel& p = desk.panel;
+    EXPECT_EQ(p.m_seekBar.m_nPos, 30000000);
+    // The knob is at the far right (x 113): a press there takes it.
+    EXPECT_TRUE(p.OnLButtonDown(0, 116, 116 - 20));
+    EXPECT_EQ(p.m_seekBar.m_nPos, 30000000) << "a press on the knob does not move it";
+    p.OnMouseMove(MK_LBUTTON, 15 + 49, 116 - 20);
+    EXPECT_EQ(p.m_seekBar.m_nPos, 15000000);
+    p.OnLButtonUp(0, 15 + 49, 116 - 20);
+    EXPECT_EQ(LastJump(desk.host), 200000 + 15000000 + 100);
+}
+
 struct TransportCase {
     const char* name;
     int x;                             // from the right edge
@@ -415,6 +431,46 @@ TEST(SkinPanelBase, TitleDragMovesTheWindowAndKeepsItsSize) {
     EXPECT_TRUE(p.OnLButtonUp(0, 50, 5));
     EXPECT_EQ(GetCapture(), nullptr);
     EXPECT_EQ(desk.WindowRect().left, after.left);
+}
+
+TEST(SkinPanelBase, DoubleClickOnTheTitleBarShadesTheWindow) {
+    PanelDesk desk(300, 145);
+    CListPanel& p = desk.panel;
+    // The system's order: down, up, double click, up.
+    p.OnLButtonDown(0, 60, 6);
+    p.OnLButtonUp(0, 60, 6);
+    EXPECT_TRUE(p.OnLButtonDblClk(0, 60, 6));
+    p.OnLButtonUp(0, 60, 6);
+    EXPECT_EQ(desk.owner->m_bWindowShade, 1);
+    EXPECT_EQ(desk.owner->m_pActivePanel, &desk.owner->m_ShadePanel);
+    EXPECT_EQ(desk.ClientRect().bottom, kShadeHeight);
+    EXPECT_EQ(desk.ClientRect().right, 300) << "the width stays";
+    EXPECT_EQ(desk.owner->m_nHeight, 145) << "the height to return to";
+    EXPECT_EQ(GetCapture(), nullptr);
+}
+
+TEST(SkinPanelBase, ShadeButtonReleasedInsideShadesTheWindow) {
+    PanelDesk desk(275, 116);
+    CListPanel& p = desk.panel;
+    EXPECT_TRUE(p.OnLButtonDown(0, 258, 5));
+    EXPECT_TRUE(p.m_shade.m_bHot);
+    EXPECT_TRUE(p.OnLButtonUp(0, 258, 5));
+    EXPECT_EQ(desk.owner->m_bWindowShade, 1);
+    EXPECT_EQ(desk.ClientRect().bottom, kShadeHeight);
+}
+
+TEST(SkinPanelBase, BindFindsTheHostWindowsOfThisThread) {
+    PanelDesk desk(275, 116);
+    desk.panel.m_hWndMain = nullptr;
+    desk.panel.Bind(desk.owner.get(), desk.wnd, desk.skin, desk.glyphs);
+    EXPECT_EQ(desk.panel.m_hWndMain, desk.host.hwnd);
+    EXPECT_EQ(desk.panel.m_hWndPlaylist, nullptr) << "no playlist editor here";
+    EXPECT_EQ(desk.panel.m_hWndBrowser, nullptr);
+    EXPECT_EQ(desk.panel.m_hWndEqualizer, nullptr);
+    EXPECT_EQ(desk.panel.m_pOwner, desk.owner.get());
+    EXPECT_EQ(desk.panel.m_hWnd, desk.wnd);
+    EXPECT_EQ(desk.panel.m_hSkinBitmap, desk.skin);
+    EXPECT_EQ(desk.panel.m_hTextBitmap, desk.glyphs);
 }
 
 TEST(SkinPanelBase, PressOutsideTheBaseRegionsIsNotConsumed) {

@@ -240,6 +240,8 @@ PanelDesk::PanelDesk(int width, int height, bool codedSkin)
     glyphs = CreateCodedGlyphs();
     panel.SetFontSize(12);
     panel.Bind(owner.get(), wnd, skin, glyphs);
+    owner->m_ShadePanel.SetFontSize(10);
+    owner->m_ShadePanel.Bind(owner.get(), wnd, skin, glyphs);
     panel.m_hWndMain = host.hwnd; // whatever the thread's window lookup finds
     owner->m_hAccel = LoadAcceleratorsA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(IDR_ACCEL));
 }
