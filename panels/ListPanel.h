@@ -56,9 +56,9 @@ public:
     short m_nWheelDelta = 0;
 
 private:
-    // The track under a client point of the row area, -1 for none or when
-    // the point is outside it.
+    // The fixed rectangle (12, 20) to (W - 22, H - 38) that rows are hit in.
     bool InRowArea(int x, int y) const;
+    // The track shown at a y of the row area, -1 when the row shows none.
     int TrackAt(int y) const;
     int TrackCount() const;
     TrackEntry* PlayingTrack() const;

@@ -96,6 +96,11 @@ TEST(ListPanelFont, DrawsRealJapaneseGlyphs) {
     TEXTMETRICA tm = {};
     GetTextMetricsA(canvas.Dc(), &tm);
     EXPECT_EQ(tm.tmCharSet, SHIFTJIS_CHARSET);
+    // The prefix maps the face to the proportional IPAPGothic.
+    SIZE narrow = {}, broad = {};
+    GetTextExtentPoint32A(canvas.Dc(), "iiiiiiii", 8, &narrow);
+    GetTextExtentPoint32A(canvas.Dc(), "WWWWWWWW", 8, &broad);
+    EXPECT_LT(narrow.cx * 2, broad.cx);
     WORD indices[4] = {};
     EXPECT_EQ(GetGlyphIndicesW(canvas.Dc(), L"表示設定", 4, indices, GGI_MARK_NONEXISTING_GLYPHS),
               4u);
