@@ -1,28 +1,81 @@
+// The list panel's regions, its view state and the selection moves.
 #include "panels/ListPanel.h"
 
-CListPanel::CListPanel() {}
-void CListPanel::ResetView() {}
-void CListPanel::Paint(HDC) {}
-void CListPanel::PaintItems(HDC) {}
-HCURSOR CListPanel::UpdateCursor(int x, int y) {
-    return CSkinPanel::UpdateCursor(x, y);
+#include <algorithm>
+
+#include "host/HostMessages.h"
+#include "mainwnd/MainWnd.h"
+
+CListPanel::CListPanel()
+    : m_sizeGrip(-20, -20, -1, -1), m_scrollBar(RECT{-16, 20, -8, 37}, RECT{-16, 20, -8, -38}),
+      m_seekBar(RECT{15, -29, 23, -12}, RECT{15, -29, 121, -12}), m_prevButton(-145, -15, -139, -9),
+      m_playButton(-136, -15, -128, -9), m_pauseButton(-126, -15, -118, -9),
+      m_stopButton(-116, -15, -109, -9), m_nextButton(-107, -15, -101, -9),
+      m_ejectButton(-98, -15, -91, -9), m_scrollUp(-15, -36, -7, -32),
+      m_scrollDown(-15, -30, -7, -26) {
+    m_close = CSkinRegion(-10, 3, -3, 10);
+    m_shade = CSkinRegion(-20, 3, -13, 10);
+    m_title = CSkinRegion(0, 0, -20, 14);
 }
-BOOL CListPanel::OnMouseMove(UINT f, int x, int y) {
-    return CSkinPanel::OnMouseMove(f, x, y);
+
+void CListPanel::ResetView() {
+    m_nSelected = -1;
+    m_nShownPlaying = 0;
+    m_scrollBar.m_nPos = 0;
+    m_scrollBar.m_nMax = 0;
 }
-BOOL CListPanel::OnLButtonDown(UINT f, int x, int y) {
-    return CSkinPanel::OnLButtonDown(f, x, y);
+
+void CListPanel::SelectNext() {
+    int& top = m_scrollBar.m_nPos;
+    if (m_nSelected < TrackCount() - 1) {
+        ++m_nSelected;
+    }
+    if (m_nSelected > top + m_nVisibleRows - 1) {
+        top = std::max(m_nSelected - m_nVisibleRows + 1, 0);
+    }
+    Paint(nullptr);
 }
-BOOL CListPanel::OnLButtonUp(UINT f, int x, int y) {
-    return CSkinPanel::OnLButtonUp(f, x, y);
+
+void CListPanel::SelectPrevious() {
+    int& top = m_scrollBar.m_nPos;
+    m_nSelected = std::max(m_nSelected - 1, 0);
+    if (m_nSelected < top) {
+        top = std::max(m_nSelected, 0);
+    }
+    Paint(nullptr);
 }
-BOOL CListPanel::OnLButtonDblClk(UINT f, int x, int y) {
-    return CSkinPanel::OnLButtonDblClk(f, x, y);
+
+bool CListPanel::InRowArea(int x, int y) const {
+    const RECT client = ClientRect();
+    return RectContains(RECT{12, 20, client.right - 22, client.bottom - 38}, x, y);
 }
-BOOL CListPanel::OnRButtonUp(UINT, int, int) {
-    return FALSE;
+
+int CListPanel::TrackAt(int y) const {
+    if (m_nRowHeight <= 0) {
+        return -1; // not painted yet: no rows laid out
+    }
+    const int row = (y - 22) / m_nRowHeight;
+    if (row < m_nVisibleRows && row < TrackCount()) {
+        return m_scrollBar.m_nPos + row;
+    }
+    return -1;
 }
-void CListPanel::OnMouseWheel(UINT, short, int, int) {}
-void CListPanel::SelectNext() {}
-void CListPanel::SelectPrevious() {}
-void CListPanel::FitTextToWidth(HDC, char*, int) {}
+
+int CListPanel::TrackCount() const {
+    return m_pOwner ? m_pOwner->m_TrackList.GetCount() : 0;
+}
+
+TrackEntry* CListPanel::PlayingTrack() const {
+    return m_pOwner ? m_pOwner->m_TrackList.GetAt(m_pOwner->m_TrackList.curIndex) : nullptr;
+}
+
+int CListPanel::PlayState() const {
+    return m_pOwner ? static_cast<int>(SendHostMessage(m_pOwner->HostWindow(), HOSTMSG_PLAYSTATE))
+                    : 0;
+}
+
+void CListPanel::SendCommand(WPARAM id) const {
+    if (m_hWndMain) {
+        SendHostCommand(m_hWndMain, id);
+    }
+}

@@ -3,7 +3,11 @@
 // transport buttons and the resize grip.
 #pragma once
 
+#include <cstddef>
+
 #include "panels/SkinPanel.h"
+
+struct TrackEntry;
 
 class CListPanel : public CSkinPanel {
 public:
@@ -22,7 +26,16 @@ public:
 
     void SelectNext();
     void SelectPrevious();
+    // Shortens text in place so that it fits maxWidth pixels with the font of
+    // hdc, ending it in "..."; never splits a double-byte character. The
+    // buffer must have room for two more bytes than the text holds.
     void FitTextToWidth(HDC hdc, char* text, int maxWidth);
+
+    // The row text of a track ("%2d. artist - title" and its other forms),
+    // artist and title cut at character boundaries so that the result plus
+    // the "..." of FitTextToWidth fits a buffer of size bytes.
+    static void ComposeRowText(char* buffer, size_t size, int number, const char* artist,
+                               const char* title, int form);
 
     CSkinRegion m_sizeGrip;
     CScrollBarRegion m_scrollBar;
@@ -41,4 +54,22 @@ public:
     int m_nSelected = -1;
     int m_nShownPlaying = 0;
     short m_nWheelDelta = 0;
+
+private:
+    // The track under a client point of the row area, -1 for none or when
+    // the point is outside it.
+    bool InRowArea(int x, int y) const;
+    int TrackAt(int y) const;
+    int TrackCount() const;
+    TrackEntry* PlayingTrack() const;
+    // The host's play state (0 stopped, 1 playing, 3 paused).
+    int PlayState() const;
+    void SendCommand(WPARAM id) const;
+    void Resize(int x, int y);
+    void Press(CSkinRegion& region, int x, int y);
+    bool OnTransportButton(UINT flags, int x, int y);
+    void PaintFrame(HDC frame, HDC skin, int width, int height);
+    void PaintKnobs(HDC frame, HDC skin, int width, int height);
+    void PaintRows(HDC list, int width);
+    void PaintReadouts(HDC hdc, int width, int height);
 };

@@ -86,12 +86,14 @@ private:
     LARGE_INTEGER tickFrequency_{};
 };
 
-// The main window's transport row: previous, play, pause, stop, next, open.
+// The main window's buttons: the transport row (previous, play, pause,
+// stop, next, open), then the shuffle and repeat switches.
 struct TransportButton {
     RECT rect;
     unsigned command;      // plain click
     unsigned shiftCommand; // with Shift (0: same as plain)
     unsigned ctrlCommand;  // with Ctrl
+    bool isSwitch;         // drawn as a lit or dark label
 };
 const std::vector<TransportButton>& TransportButtons();
 

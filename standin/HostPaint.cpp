@@ -274,12 +274,16 @@ void PaintMain(HostCore& core, HDC target) {
 
     for (size_t i = 0; i < TransportButtons().size(); ++i) {
         const TransportButton& button = TransportButtons()[i];
+        if (button.isSwitch) {
+            const bool shuffle = button.command == cmd::kToggleShuffle;
+            Indicator(core, dc, button.rect, shuffle ? "SHUFFLE" : "REPEAT",
+                      shuffle ? engine.Shuffle() : engine.Repeat());
+            continue;
+        }
         Fill(dc, button.rect, kFace);
         Bevel(dc, button.rect, core.pressedButton != static_cast<int>(i));
         ButtonSymbol(dc, button.command, button.rect);
     }
-    Indicator(core, dc, RECT{164, 89, 210, 104}, "SHUFFLE", engine.Shuffle());
-    Indicator(core, dc, RECT{212, 89, 260, 104}, "REPEAT", engine.Repeat());
 }
 
 void PaintEqualizer(HostCore& core, HDC target) {

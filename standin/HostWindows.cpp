@@ -299,6 +299,8 @@ const std::vector<TransportButton>& TransportButtons() {
         {{85, 88, 108, 106}, cmd::kStop, cmd::kStopShift, cmd::kStopCtrl},
         {{108, 88, 130, 106}, cmd::kNext, 0, 0},
         {{136, 89, 158, 105}, cmd::kOpenFile, 0, 0},
+        {{164, 89, 210, 104}, cmd::kToggleShuffle, 0, 0, true},
+        {{212, 89, 260, 104}, cmd::kToggleRepeat, 0, 0, true},
     };
     return kButtons;
 }
@@ -516,6 +518,11 @@ void HostCore::OnCommand(WPARAM wParam, LPARAM lParam) {
         case cmd::kToggleShuffle:
             engine.SetShuffle(!engine.Shuffle());
             break;
+        case cmd::kAbout:
+            if (!options.suppressDialogs)
+                MessageBoxA(main, "Stand-in host: a test double of the player's plug-in interface.",
+                            "Stand-in host", MB_OK);
+            break;
         case cmd::kOpenFile:
             if (!options.suppressDialogs)
                 OpenFileDialog();
@@ -530,7 +537,7 @@ void HostCore::OnCommand(WPARAM wParam, LPARAM lParam) {
                 if (record && record->config)
                     record->config();
             }
-            // 40041, 40145, 40155, 40146, 40156, 40147, 40157 and anything
+            // 40145, 40155, 40146, 40156, 40147, 40157 and anything
             // else: accepted; the log records it.
             break;
     }

@@ -95,8 +95,14 @@ StreamInfo ProbeStreamFile(const std::string& path) {
     std::vector<unsigned char> head(kProbeBytes);
     const size_t got = std::fread(head.data(), 1, head.size(), file);
     int64_t size = static_cast<int64_t>(got);
+#ifdef _WIN32
+    // 64-bit positions: an archive may pass 2 GiB.
+    if (_fseeki64(file, 0, SEEK_END) == 0) {
+        const int64_t end = _ftelli64(file);
+#else
     if (std::fseek(file, 0, SEEK_END) == 0) {
-        const long end = std::ftell(file);
+        const int64_t end = std::ftell(file);
+#endif
         if (end > 0)
             size = end;
     }

@@ -167,6 +167,10 @@ TEST_F(TreePropertySheetTest, PageNamesDefaultAndAreCutAt259Characters) {
     plain.SetName(longName.c_str(), 1);
     EXPECT_EQ(std::strlen(plain.pageName), 259u);
     EXPECT_EQ(plain.isChild, 1);
+
+    plain.SetName(nullptr, 0); // no name: the page keeps the one it has
+    EXPECT_EQ(std::strlen(plain.pageName), 259u);
+    EXPECT_EQ(plain.isChild, 0);
 }
 
 TEST_F(TreePropertySheetTest, APageWhoseDialogCannotBeCreatedShowsNothingAndTheRestWorks) {

@@ -73,7 +73,6 @@ TEST_F(HostPlugins, ItsSubclassSeesTheMainWindowsMessages) {
     host_.DragMainWindow(5, 0);
     host_.InitMainMenu();
     host_.SendCommand(cmd::kPlay);
-    SetWindowPos(host_.MainWindow(), nullptr, 0, 0, 275, 116, SWP_NOZORDER | SWP_NOMOVE);
     EXPECT_EQ(g_events, (std::vector<std::string>{"lbuttondown", "move",
                                                   "initmenupopup first=40041", "command 40045"}));
     EXPECT_EQ(host_.CountCommands(cmd::kPlay), 1); // passed on to the host

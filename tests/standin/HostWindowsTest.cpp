@@ -149,6 +149,7 @@ TEST_F(HostWindows, TransportButtonsSendTheirCommandsToTheMainWindow) {
         {73, 97, 0, "cmd 40046"},        {73, 97, MK_SHIFT, "cmd 40146"},
         {96, 97, 0, "cmd 40047"},        {96, 97, MK_CONTROL, "cmd 40157"},
         {119, 97, 0, "cmd 40048"},       {147, 97, 0, "cmd 40029"},
+        {187, 96, 0, "cmd 40023"},       {236, 96, 0, "cmd 40022"},
     };
     MainWindowSpy spy(host_.MainWindow());
     for (const Case& c : cases) {

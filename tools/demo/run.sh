@@ -32,6 +32,8 @@ display_usable() {
 
 if display_usable; then
   echo "demo: running on $DISPLAY; close the host window (right click > Exit) to end"
+  # A server left over from a display-less wine process cannot open windows.
+  wineserver -k 2>/dev/null || true
   wine "$host" "${args[@]}" "$album"
   exit 0
 fi

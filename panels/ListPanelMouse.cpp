@@ -1,0 +1,352 @@
+// The list panel's mouse handling: cursor choice, the resize grip, the scroll
+// bar (thumb, track, arrows, wheel), the seek bar, the mini transport buttons
+// and selecting or playing a row. What the list panel does not take goes to
+// the base (title-bar drag, close and window-shade buttons).
+#include <algorithm>
+
+#include "album/TrackList.h"
+#include "host/HostMessages.h"
+#include "mainwnd/MainWnd.h"
+#include "panels/ListPanel.h"
+
+namespace {
+
+constexpr int kMinWidth = 275;
+constexpr int kMinHeight = 116;
+constexpr int kStepAcross = 25;
+constexpr int kStepDown = 29;
+constexpr int kSeekSpan = 98; // knob travel in pixels: groove 107 less knob 8, less 1
+
+int Clamp(int value, int low, int high) {
+    return std::max(low, std::min(value, high));
+}
+
+// value * numerator / denominator without overflowing 32 bits.
+int Scale(int value, int numerator, int denominator) {
+    return static_cast<int>(static_cast<long long>(value) * numerator / denominator);
+}
+
+} // namespace
+
+void CListPanel::Press(CSkinRegion& region, int x, int y) {
+    region.m_ptDown = POINT{x, y};
+    region.m_bPressed = TRUE;
+    region.m_bHot = TRUE;
+    SetCapture(m_hWnd);
+}
+
+HCURSOR CListPanel::UpdateCursor(int x, int y) {
+    if (m_pOwner && m_pOwner->m_bWinampCursor) {
+        const bool onGrip = HitRegion(m_sizeGrip, x, y);
+        return SetCursor(LoadCursor(nullptr, onGrip ? IDC_SIZENWSE : IDC_ARROW));
+    }
+    bool chosen = false;
+    HCURSOR cursor = nullptr;
+    auto choose = [&](HCURSOR c) {
+        chosen = true;
+        cursor = c;
+    };
+    if (HitRegion(m_sizeGrip, x, y)) {
+        choose(m_hCursorSize);
+    }
+    if (RectContains(ResolveRect(m_scrollBar.m_rcTrack), x, y)) {
+        choose(m_hCursorScroll);
+    }
+    if (RectContains(ResolveRect(m_seekBar.m_rcTrack), x, y)) {
+        choose(m_hCursorSlider);
+    }
+    // A drag keeps its cursor wherever the pointer goes.
+    if (m_sizeGrip.m_bPressed) {
+        choose(m_hCursorSize);
+    }
+    if (m_scrollBar.m_bPressed) {
+        choose(m_hCursorScroll);
+    }
+    if (m_close.m_bPressed) {
+        choose(m_hCursorClose);
+    }
+    if (m_title.m_bPressed) {
+        choose(m_hCursorTitle);
+    }
+    if (m_shade.m_bPressed) {
+        choose(m_hCursorShade);
+    }
+    if (!chosen) {
+        return CSkinPanel::UpdateCursor(x, y);
+    }
+    return SetCursor(cursor);
+}
+
+BOOL CListPanel::OnMouseMove(UINT flags, int x, int y) {
+    UpdateCursor(x, y);
+    const RECT client = ClientRect();
+    if ((flags & MK_LBUTTON) && m_sizeGrip.m_bPressed) {
+        Resize(x, y);
+        return TRUE;
+    }
+    if (m_scrollBar.m_bPressed) {
+        const int span = client.bottom - 75;
+        if (span > 0) {
+            const int t = Clamp(y - 19, 0, span);
+            const int n = Scale(m_scrollBar.m_nMax, t, span);
+            if (n != m_scrollBar.m_nPos) {
+                m_scrollBar.m_nPos = std::max(n, 0);
+                Paint(nullptr);
+            }
+        }
+        return TRUE;
+    }
+    if (m_seekBar.m_bPressed) {
+        const int seekLen = m_seekBar.m_nMax;
+        if (seekLen > 0) {
+            const int t = Clamp(x - 15, 0, kSeekSpan);
+            const int p = Scale(seekLen, t, kSeekSpan);
+            if (p != m_seekBar.m_nPos) {
+                m_seekBar.m_nPos = std::max(p, 0);
+                Paint(nullptr);
+            }
+        }
+        return TRUE;
+    }
+    return CSkinPanel::OnMouseMove(flags, x, y);
+}
+
+// Grows and shrinks the window in whole tiles, never below the smallest
+// size; the press point moves along with every step taken.
+void CListPanel::Resize(int x, int y) {
+    const RECT client = ClientRect();
+    RECT window = {};
+    GetWindowRect(m_hWnd, &window);
+    const int cw = client.right;
+    const int ch = client.bottom;
+    const int ww = window.right - window.left;
+    const int wh = window.bottom - window.top;
+    LONG& gx = m_sizeGrip.m_ptDown.x;
+    LONG& gy = m_sizeGrip.m_ptDown.y;
+    auto setSize = [this](int w, int h) {
+        SetWindowPos(m_hWnd, nullptr, 0, 0, w, h, SWP_NOMOVE | SWP_NOZORDER);
+    };
+
+    int newWidth = cw;
+    bool changed = false;
+    if (x >= gx + 1) {
+        const int d = ((x - gx - 1) / kStepAcross + 1) * kStepAcross;
+        if (cw + d >= kMinWidth) {
+            newWidth = cw + d;
+            gx += d;
+            changed = true;
+        }
+    } else if (x <= gx - kStepAcross) {
+        const int d = ((x - gx + kStepAcross) / kStepAcross - 1) * kStepAcross;
+        if (cw + d >= kMinWidth) {
+            newWidth = cw + d;
+            gx += d;
+        } else {
+            newWidth = kMinWidth;
+            gx += kMinWidth - ww;
+        }
+        changed = true;
+    }
+
+    if (y >= gy + 1) {
+        const int d = ((y - gy - 1) / kStepDown + 1) * kStepDown;
+        if (ch + d >= kMinHeight) {
+            setSize(newWidth, ch + d);
+            gy += d;
+            return;
+        }
+    } else if (y <= gy - kStepDown) {
+        const int d = ((y - gy + kStepDown) / kStepDown - 1) * kStepDown;
+        if (ch + d >= kMinHeight) {
+            setSize(newWidth, ch + d);
+            gy += d;
+        } else {
+            setSize(newWidth, kMinHeight);
+            gy += kMinHeight - wh;
+        }
+        return;
+    }
+    if (changed) {
+        setSize(newWidth, ch);
+    }
+}
+
+BOOL CListPanel::OnLButtonDown(UINT flags, int x, int y) {
+    const RECT client = ClientRect();
+    const int height = client.bottom;
+    int& top = m_scrollBar.m_nPos;
+    const int maxTop = m_scrollBar.m_nMax;
+
+    if (HitRegion(m_sizeGrip, x, y)) {
+        Press(m_sizeGrip, x, y);
+        return TRUE;
+    }
+
+    // The thumb and the knob sit where the position puts them on the groove.
+    const RECT scrollTrack = ResolveRect(m_scrollBar.m_rcTrack);
+    RECT thumb = ResolveRect(m_scrollBar.m_rc);
+    if (maxTop != 0) {
+        const int span = scrollTrack.bottom - (thumb.bottom - thumb.top) - scrollTrack.top;
+        OffsetRect(&thumb, 0, Scale(span, top, maxTop));
+    }
+    if (RectContains(thumb, x, y)) {
+        Press(m_scrollBar, x, y);
+        Paint(nullptr);
+        return TRUE;
+    }
+    const RECT seekTrack = ResolveRect(m_seekBar.m_rcTrack);
+    RECT knob = ResolveRect(m_seekBar.m_rc);
+    if (m_seekBar.m_nMax != 0) {
+        const int span = seekTrack.right - (knob.right - knob.left) - seekTrack.left;
+        OffsetRect(&knob, Scale(span, m_seekBar.m_nPos, m_seekBar.m_nMax), 0);
+    }
+    if (RectContains(knob, x, y)) {
+        Press(m_seekBar, x, y);
+        Paint(nullptr);
+        return TRUE;
+    }
+
+    if (HitRegion(m_scrollDown, x, y)) {
+        top = std::max(std::min(top + 4, maxTop), 0);
+        Paint(nullptr);
+        return TRUE;
+    }
+    if (HitRegion(m_scrollUp, x, y)) {
+        top = std::max(top - 4, 0);
+        Paint(nullptr);
+        return TRUE;
+    }
+    if (RectContains(scrollTrack, x, y)) {
+        // The thumb jumps to centre on the pointer and the drag goes on from
+        // there. A window too low for a track span leaves the top alone.
+        const int span = height - 76;
+        if (span > 0) {
+            const int n = Scale(maxTop, Clamp(y - 29, 0, span), span);
+            if (n != top) {
+                top = std::max(n, 0);
+            }
+        }
+        Press(m_scrollBar, x, y);
+        Paint(nullptr);
+        return TRUE;
+    }
+    if (RectContains(seekTrack, x, y)) {
+        const int p = Scale(m_seekBar.m_nMax, Clamp(x - 19, 0, kSeekSpan), kSeekSpan);
+        if (p != m_seekBar.m_nPos) {
+            m_seekBar.m_nPos = std::max(p, 0);
+        }
+        Press(m_seekBar, x, y);
+        Paint(nullptr);
+        return TRUE;
+    }
+
+    if (OnTransportButton(flags, x, y)) {
+        return TRUE;
+    }
+    if (InRowArea(x, y)) {
+        m_nSelected = TrackAt(y);
+    }
+    return CSkinPanel::OnLButtonDown(flags, x, y);
+}
+
+// The six mini transport buttons act at once on the press.
+bool CListPanel::OnTransportButton(UINT flags, int x, int y) {
+    const bool shift = (flags & MK_SHIFT) != 0;
+    const bool control = (flags & MK_CONTROL) != 0;
+    // The command for Shift, for Ctrl without Shift, and for neither.
+    auto command = [&](WPARAM withShift, WPARAM withControl, WPARAM plain) {
+        SendCommand(shift ? withShift : control ? withControl : plain);
+    };
+    const int current = m_pOwner ? m_pOwner->m_TrackList.curIndex : -1;
+    if (HitRegion(m_prevButton, x, y)) {
+        if (m_pOwner && !m_pOwner->PlayTrack(current - 1)) {
+            m_pOwner->PlayTrack(TrackCount() - 1);
+        }
+        return true;
+    }
+    if (HitRegion(m_playButton, x, y)) {
+        if (shift || control) {
+            command(HOSTCMD_PLAY_SHIFT, HOSTCMD_PLAY_CTRL, 0);
+        } else if (m_pOwner) {
+            m_pOwner->PlayTrack(m_nShownPlaying);
+        }
+        return true;
+    }
+    if (HitRegion(m_pauseButton, x, y)) {
+        command(HOSTCMD_PAUSE_SHIFT, HOSTCMD_PAUSE_CTRL, HOSTCMD_PAUSE);
+        return true;
+    }
+    if (HitRegion(m_stopButton, x, y)) {
+        command(HOSTCMD_STOP_SHIFT, HOSTCMD_STOP_CTRL, HOSTCMD_STOP);
+        return true;
+    }
+    if (HitRegion(m_nextButton, x, y)) {
+        if (m_pOwner && !m_pOwner->PlayTrack(current + 1)) {
+            m_pOwner->PlayTrack(0);
+        }
+        return true;
+    }
+    if (HitRegion(m_ejectButton, x, y)) {
+        SendCommand(HOSTCMD_OPEN);
+        return true;
+    }
+    return false;
+}
+
+BOOL CListPanel::OnLButtonUp(UINT flags, int x, int y) {
+    if (m_sizeGrip.m_bPressed) {
+        m_sizeGrip.m_bPressed = m_sizeGrip.m_bHot = FALSE;
+        ReleaseCapture();
+        return TRUE;
+    }
+    if (m_scrollBar.m_bPressed) {
+        m_scrollBar.m_bPressed = m_scrollBar.m_bHot = FALSE;
+        ReleaseCapture();
+        Paint(nullptr);
+        return TRUE;
+    }
+    if (m_seekBar.m_bPressed) {
+        const TrackEntry* track = PlayingTrack();
+        if (m_pOwner && m_pOwner->m_bAlbumLoaded && m_seekBar.m_nMax > 0 && track) {
+            // Compared unsigned: a track under a second long seeks to the
+            // knob's position itself.
+            const unsigned offset = std::min(static_cast<unsigned>(m_seekBar.m_nPos),
+                                             static_cast<unsigned>(track->duration - 1000));
+            m_pOwner->SeekTo(m_pOwner->m_TrackList.curStart + static_cast<int>(offset));
+        }
+        m_seekBar.m_bPressed = m_seekBar.m_bHot = FALSE;
+        ReleaseCapture();
+        return TRUE;
+    }
+    return CSkinPanel::OnLButtonUp(flags, x, y);
+}
+
+BOOL CListPanel::OnLButtonDblClk(UINT flags, int x, int y) {
+    // The row is the one the first click of the pair selected.
+    if (InRowArea(x, y) && m_nSelected != -1 && m_nSelected < TrackCount() && m_pOwner) {
+        m_pOwner->PlayTrack(m_nSelected);
+    }
+    return CSkinPanel::OnLButtonDblClk(flags, x, y);
+}
+
+BOOL CListPanel::OnRButtonUp(UINT, int x, int y) {
+    if (InRowArea(x, y)) {
+        m_nSelected = TrackAt(y);
+    }
+    return FALSE;
+}
+
+void CListPanel::OnMouseWheel(UINT, short delta, int, int) {
+    m_nWheelDelta = static_cast<short>(m_nWheelDelta + delta);
+    if (m_nWheelDelta > -WHEEL_DELTA && m_nWheelDelta < WHEEL_DELTA) {
+        return;
+    }
+    int& top = m_scrollBar.m_nPos;
+    if (m_nWheelDelta < 0) {
+        top = std::max(std::min(top + 3, m_scrollBar.m_nMax), 0);
+    } else {
+        top = std::max(top - 3, 0);
+    }
+    Paint(nullptr);
+    m_nWheelDelta = static_cast<short>(m_nWheelDelta % WHEEL_DELTA);
+}

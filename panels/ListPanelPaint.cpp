@@ -1,0 +1,343 @@
+// The list panel's painting: the skinned frame tiled to the window's size,
+// the pressed buttons, the scroll thumb and seek knob, the track rows and the
+// two read-outs, composed off screen and copied to the window in one block.
+#include <algorithm>
+#include <cstring>
+
+#include "album/TrackList.h"
+#include "mainwnd/MainWnd.h"
+#include "panels/GdiGuards.h"
+#include "panels/ListPanel.h"
+
+namespace {
+
+constexpr COLORREF kSelectedBack = RGB(0, 0, 198);
+constexpr COLORREF kRowBack = RGB(0, 0, 0);
+constexpr COLORREF kPlayingText = RGB(255, 255, 255);
+constexpr COLORREF kRowText = RGB(0, 255, 0);
+constexpr char kEllipsis[] = "...";
+
+// Source rectangles in the skin bitmap (x, y, width, height).
+struct Piece {
+    int x, y, w, h;
+};
+constexpr int kInactiveRow = 21; // title pieces without the keyboard focus
+constexpr Piece kTitleLeft = {0, 0, 25, 20};
+constexpr Piece kTitleCaption = {26, 0, 100, 20};
+constexpr Piece kTitleFiller = {127, 0, 25, 20};
+constexpr Piece kTitleRight = {153, 0, 25, 20};
+constexpr Piece kLeftTile = {0, 42, 25, 29};
+constexpr Piece kRightTile = {26, 42, 25, 29};
+constexpr Piece kBottomLeft = {0, 72, 125, 38};
+constexpr Piece kBottomRight = {126, 72, 150, 38};
+constexpr Piece kBottomFiller = {179, 0, 25, 38};
+constexpr Piece kClosePressed = {52, 42, 9, 9};
+constexpr Piece kShadePressed = {62, 42, 9, 9};
+constexpr Piece kKnob = {52, 53, 8, 18};
+constexpr Piece kKnobPressed = {61, 53, 8, 18};
+
+void Copy(HDC to, int x, int y, HDC skin, const Piece& piece, int yOffset = 0) {
+    BitBlt(to, x, y, piece.w, piece.h, skin, piece.x, piece.y + yOffset, SRCCOPY);
+}
+
+// Tiles a piece across from x = from up to x = to, each copy at most the
+// piece's width and taken from its left edge. Nothing when to <= from.
+void TileAcross(HDC to, int from, int end, int y, HDC skin, const Piece& piece, int yOffset) {
+    for (int x = from; x < end; x += piece.w) {
+        BitBlt(to, x, y, std::min(piece.w, end - x), piece.h, skin, piece.x, piece.y + yOffset,
+               SRCCOPY);
+    }
+}
+
+void TileDown(HDC to, int x, int from, int end, HDC skin, const Piece& piece) {
+    for (int y = from; y < end; y += piece.h) {
+        BitBlt(to, x, y, piece.w, std::min(piece.h, end - y), skin, piece.x, piece.y, SRCCOPY);
+    }
+}
+
+bool IsLeadByte(unsigned char c) {
+    return IsDBCSLeadByte(c) != FALSE;
+}
+
+// The largest character boundary at or below limit in text (length bytes),
+// walking from the start so that a trail byte is never taken for a lead byte.
+// A lead byte with nothing behind it counts as no character.
+size_t CharBoundaryAtOrBelow(const char* text, size_t length, size_t limit) {
+    size_t boundary = 0;
+    size_t i = 0;
+    while (i < length) {
+        const bool wide = IsLeadByte(static_cast<unsigned char>(text[i]));
+        const size_t next = i + (wide ? 2 : 1);
+        if (next > length || next > limit) {
+            break;
+        }
+        boundary = next;
+        i = next;
+    }
+    return boundary;
+}
+
+int TextWidth(HDC hdc, const char* text, size_t length) {
+    SIZE size = {0, 0};
+    GetTextExtentPoint32A(hdc, text, static_cast<int>(length), &size);
+    return size.cx;
+}
+
+void FormatMinutesSeconds(char* buffer, unsigned duration) {
+    wsprintfA(buffer, "%d:%02d", duration / 60000, (duration / 1000) % 60);
+}
+
+} // namespace
+
+void CListPanel::ComposeRowText(char* buffer, size_t size, int number, const char* artist,
+                                const char* title, int form) {
+    if (!artist) {
+        artist = "";
+    }
+    if (!title) {
+        title = "";
+    }
+    if (size == 0) {
+        return;
+    }
+    char prefix[16];
+    wsprintfA(prefix, "%2d. ", number);
+    const bool titleOnly = !*artist || (form != 0 && form != 1);
+    const char* first = form == 1 || titleOnly ? title : artist;
+    const char* second = titleOnly ? "" : form == 1 ? artist : title;
+    const char* separator = titleOnly ? "" : " - ";
+
+    // Room for the two texts: the buffer less the prefix, the separator, the
+    // two bytes FitTextToWidth may add and the terminator.
+    const size_t fixed = std::strlen(prefix) + std::strlen(separator) + 2 + 1;
+    if (size <= fixed) {
+        buffer[0] = '\0';
+        return;
+    }
+    const size_t room = size - fixed;
+    const size_t firstLength = std::strlen(first);
+    const size_t secondLength = std::strlen(second);
+    // Each text keeps at least half the room, and whatever the other leaves.
+    const size_t firstRoom = std::max(room / 2, room - std::min(secondLength, room));
+    const size_t firstKept = CharBoundaryAtOrBelow(first, firstLength, firstRoom);
+    const size_t secondKept = CharBoundaryAtOrBelow(second, secondLength, room - firstKept);
+
+    size_t at = 0;
+    auto append = [&](const char* text, size_t length) {
+        std::memcpy(buffer + at, text, length);
+        at += length;
+    };
+    append(prefix, std::strlen(prefix));
+    append(first, firstKept);
+    append(separator, std::strlen(separator));
+    append(second, secondKept);
+    buffer[at] = '\0';
+}
+
+void CListPanel::FitTextToWidth(HDC hdc, char* text, int maxWidth) {
+    const size_t length = std::strlen(text);
+    int width = TextWidth(hdc, text, length);
+    if (width <= maxWidth) {
+        return;
+    }
+    const int ellipsisWidth = TextWidth(hdc, kEllipsis, 3);
+    size_t n = length;
+    while (width > maxWidth && n > 0) {
+        n = CharBoundaryAtOrBelow(text, length, n - 1);
+        width = TextWidth(hdc, text, n) + ellipsisWidth;
+    }
+    std::memcpy(text + n, kEllipsis, sizeof kEllipsis);
+}
+
+void CListPanel::Paint(HDC hdc) {
+    if (!m_hWnd) {
+        return;
+    }
+    const RECT client = ClientRect();
+    const int width = client.right;
+    const int height = client.bottom;
+    gdi::TargetDC target(hdc, m_hWnd);
+    if (!target.Get()) {
+        return;
+    }
+    gdi::OffscreenImage frame(target, width, height);
+    gdi::MemoryDC skin(target);
+    if (!frame || !skin) {
+        return;
+    }
+    skin.Select(m_hSkinBitmap);
+    frame.Select(m_hFont);
+    TEXTMETRICA metrics = {};
+    GetTextMetricsA(frame, &metrics);
+    m_nRowHeight = metrics.tmHeight > 0 ? metrics.tmHeight : 1;
+    m_nVisibleRows = std::max((height - 60) / m_nRowHeight, 0);
+
+    PaintFrame(frame, skin, width, height);
+    PaintKnobs(frame, skin, width, height);
+    PaintItems(frame);
+    BitBlt(target, 0, 0, width, height, frame, 0, 0, SRCCOPY);
+}
+
+void CListPanel::PaintFrame(HDC frame, HDC skin, int width, int height) {
+    const int row = GetFocus() == m_hWnd ? 0 : kInactiveRow;
+    const int captionX = (width - kTitleCaption.w) / 2;
+    Copy(frame, 0, 0, skin, kTitleLeft, row);
+    Copy(frame, width - kTitleRight.w, 0, skin, kTitleRight, row);
+    Copy(frame, 0, height - kBottomLeft.h, skin, kBottomLeft);
+    Copy(frame, width - kBottomRight.w, height - kBottomRight.h, skin, kBottomRight);
+    Copy(frame, captionX, 0, skin, kTitleCaption, row);
+    TileAcross(frame, kTitleLeft.w, captionX, 0, skin, kTitleFiller, row);
+    TileAcross(frame, captionX + kTitleCaption.w, width - kTitleRight.w, 0, skin, kTitleFiller,
+               row);
+    TileDown(frame, 0, kTitleLeft.h, height - kBottomLeft.h, skin, kLeftTile);
+    TileDown(frame, width - kRightTile.w, kTitleLeft.h, height - kBottomLeft.h, skin, kRightTile);
+    TileAcross(frame, kBottomLeft.w, width - kBottomRight.w, height - kBottomFiller.h, skin,
+               kBottomFiller, 0);
+    if (m_close.m_bHot) {
+        Copy(frame, width - 11, 3, skin, kClosePressed);
+    }
+    if (m_shade.m_bHot) {
+        Copy(frame, width - 21, 3, skin, kShadePressed);
+    }
+}
+
+void CListPanel::PaintKnobs(HDC frame, HDC skin, int width, int height) {
+    int& top = m_scrollBar.m_nPos;
+    int& maxTop = m_scrollBar.m_nMax;
+    maxTop = std::max(TrackCount() - m_nVisibleRows, 0);
+    top = std::min(top, maxTop);
+    const int thumbY = maxTop ? 20 + top * (height - 76) / maxTop : 20;
+    Copy(frame, width - 15, thumbY, skin, m_scrollBar.m_bPressed ? kKnobPressed : kKnob);
+
+    if (PlayState() == 0) {
+        return;
+    }
+    const TrackEntry* track = PlayingTrack();
+    if (!track) {
+        return;
+    }
+    int& seekPos = m_seekBar.m_nPos;
+    int& seekLen = m_seekBar.m_nMax;
+    seekLen = track->duration;
+    seekPos = std::min(seekPos, seekLen);
+    // 64-bit, so that a long track cannot overflow the product.
+    const int knobX =
+        seekLen > 0 ? 15 + static_cast<int>(static_cast<long long>(seekPos) * 98 / seekLen) : 15;
+    if (m_seekBar.m_bPressed) {
+        Copy(frame, knobX, height - 29, skin, kKnobPressed);
+        return;
+    }
+    // The knob follows playback from the next paint on.
+    seekPos = std::max(m_pOwner->m_TrackList.curPos, 0);
+    Copy(frame, knobX, height - 29, skin, kKnob);
+}
+
+void CListPanel::PaintItems(HDC hdc) {
+    if (!m_hWnd) {
+        return;
+    }
+    const RECT client = ClientRect();
+    const int width = client.right;
+    const int height = client.bottom;
+    gdi::TargetDC target(hdc, m_hWnd);
+    if (!target.Get()) {
+        return;
+    }
+    {
+        gdi::OffscreenImage list(target, width, height);
+        if (!list) {
+            return;
+        }
+        list.Select(m_hFont);
+
+        // Keep a newly playing track in view.
+        const int playing = m_pOwner ? m_pOwner->m_TrackList.curIndex : -1;
+        int& top = m_scrollBar.m_nPos;
+        if (PlayState() != 0 && playing != m_nShownPlaying) {
+            m_nShownPlaying = playing;
+            if (playing < top) {
+                top = std::max(playing, 0);
+            } else if (playing > top + m_nVisibleRows - 1) {
+                top = std::max(playing - m_nVisibleRows + 1, 0);
+            }
+        }
+        PaintRows(list, width);
+        if (width > 32 && height > 60) {
+            BitBlt(target, 12, 22, width - 32, height - 60, list, 0, 0, SRCCOPY);
+        }
+    }
+    PaintReadouts(target, width, height);
+}
+
+void CListPanel::PaintRows(HDC list, int width) {
+    if (!m_pOwner || m_nVisibleRows <= 0) {
+        return;
+    }
+    const CTrackList& tracks = m_pOwner->m_TrackList;
+    const int count = tracks.GetCount();
+    const int form = tracks.mixedArtists ? m_pOwner->m_nPrintForm : m_pOwner->m_nPrintForm2;
+    for (int i = 0; i < m_nVisibleRows; ++i) {
+        const int index = m_scrollBar.m_nPos + i;
+        if (index >= count) {
+            break;
+        }
+        const TrackEntry* track = tracks.GetAt(index);
+        if (!track) {
+            break;
+        }
+        const int y = i * m_nRowHeight;
+        if (index == m_nSelected) {
+            SetBkColor(list, kSelectedBack);
+            // An opaque empty text fills the band with the background colour.
+            const RECT band = {0, y, width - 20, y + m_nRowHeight};
+            ExtTextOutA(list, 0, y, ETO_OPAQUE, &band, "", 0, nullptr);
+        } else {
+            SetBkColor(list, kRowBack);
+        }
+        SetTextColor(list, index == m_nShownPlaying ? kPlayingText : kRowText);
+
+        char time[32];
+        FormatMinutesSeconds(time, static_cast<unsigned>(track->duration));
+        const int timeLength = lstrlenA(time);
+        const int timeWidth = TextWidth(list, time, timeLength);
+        TextOutA(list, width - timeWidth - 34, y, time, timeLength);
+
+        char text[256];
+        ComposeRowText(text, sizeof text, index + 1, track->artist, track->title, form);
+        FitTextToWidth(list, text, width - timeWidth - 42);
+        TextOutA(list, 0, y, text, lstrlenA(text));
+    }
+}
+
+void CListPanel::PaintReadouts(HDC hdc, int width, int height) {
+    if (!m_pOwner) {
+        return;
+    }
+    const CTrackList& tracks = m_pOwner->m_TrackList;
+    if (tracks.GetCount() > 0) {
+        if (const TrackEntry* track = PlayingTrack()) {
+            const unsigned duration = static_cast<unsigned>(track->duration);
+            const unsigned total = static_cast<unsigned>(tracks.GetTotalTime());
+            char text[64];
+            wsprintfA(text, "%d:%02d/%d:%02d", duration / 60000, (duration / 1000) % 60,
+                      total / 60000, (total / 1000) % 60);
+            DrawSkinText(hdc, RECT{width - 144, height - 29, width - 54, height - 21}, text, 1, 1);
+        }
+    }
+    const RECT seconds = {width - 64, height - 15, width - 54, height - 21};
+    if (PlayState() != 0) {
+        const int elapsed = tracks.curPos / 1000;
+        char text[16];
+        wsprintfA(text, "%02d", elapsed % 60);
+        DrawSkinText(hdc, seconds, text, 1, 0);
+        wsprintfA(text, "%02d", elapsed / 60);
+        RECT minutes = seconds;
+        minutes.left = width - 67 - 5 * lstrlenA(text);
+        DrawSkinText(hdc, minutes, text, 1, 0);
+    } else {
+        DrawSkinText(hdc, seconds, "  ", 1, 0);
+        RECT minutes = seconds;
+        minutes.left = width - 87;
+        DrawSkinText(hdc, minutes, "    ", 1, 0);
+    }
+}

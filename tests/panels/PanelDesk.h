@@ -1,0 +1,105 @@
+// A desk for the panel tests: a fake host main window that logs what it is
+// sent, a plain popup as the plug-in window, a window object whose list panel
+// is bound to it, and off-screen painting into a 32-bit image whose pixels the
+// tests read.
+#pragma once
+
+#include <windows.h>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "mainwnd/MainWnd.h"
+
+// 0xRRGGBB, the order tests write colours in.
+constexpr uint32_t Rgb(int r, int g, int b) {
+    return (static_cast<uint32_t>(r) << 16) | (static_cast<uint32_t>(g) << 8) |
+           static_cast<uint32_t>(b);
+}
+
+struct Image {
+    int width = 0;
+    int height = 0;
+    std::vector<uint32_t> pixels; // top-down rows of 0xRRGGBB
+
+    uint32_t At(int x, int y) const { return pixels[static_cast<size_t>(y) * width + x]; }
+    // The number of pixels of colour in x0..x1 (exclusive), y0..y1 (exclusive).
+    int Count(uint32_t colour, int x0, int y0, int x1, int y1) const;
+    void SaveBmp(const std::string& path) const;
+};
+
+// A 32-bit top-down DIB section selected into its own memory DC.
+class Canvas {
+public:
+    Canvas(int width, int height);
+    ~Canvas();
+    Canvas(const Canvas&) = delete;
+    Canvas& operator=(const Canvas&) = delete;
+    HDC Dc() const { return m_dc; }
+    Image Capture() const;
+    void Fill(uint32_t colour);
+
+private:
+    int m_width, m_height;
+    HDC m_dc = nullptr;
+    HBITMAP m_bitmap = nullptr;
+    HGDIOBJ m_old = nullptr;
+    uint32_t* m_bits = nullptr;
+};
+
+// Skin bitmaps whose every pixel tells where it came from.
+// Skin: R = x & 0xFF, G = y, B = 0x40 | x >> 8.
+HBITMAP CreateCodedSkin();
+bool DecodeSkin(uint32_t pixel, int* x, int* y);
+// Glyphs: 155 x 18, every 5 x 6 cell filled with R = 8 * column,
+// G = 0xEE, B = 0xC0 + row.
+HBITMAP CreateCodedGlyphs();
+bool DecodeGlyph(uint32_t pixel, int* column, int* row);
+
+// Reads a DIB section's pixels (any bit depth) top-down.
+Image ReadBitmap(HBITMAP bitmap);
+
+class FakeHost {
+public:
+    FakeHost();
+    ~FakeHost();
+    HWND hwnd = nullptr;
+    int playState = 0;
+    // "cmd N" for WM_COMMAND, "msg N W" for WM_USER (the play-state query
+    // is answered and not logged).
+    std::vector<std::string> log;
+};
+
+struct TrackSpec {
+    const char* artist;
+    const char* title;
+    int duration;
+};
+
+class PanelDesk {
+public:
+    // codedSkin: the skin and glyphs of the coded kinds above; otherwise the
+    // real skin bitmap 105 of the test executable and the coded glyphs.
+    PanelDesk(int width, int height, bool codedSkin = true);
+    ~PanelDesk();
+    PanelDesk(const PanelDesk&) = delete;
+    PanelDesk& operator=(const PanelDesk&) = delete;
+
+    void AddTracks(const std::vector<TrackSpec>& tracks);
+    // As the follower leaves it: track index playing at pos ms into it.
+    void SetPlaying(int index, int pos, int state = 1);
+    Image Paint();
+    void Resize(int width, int height);
+    RECT WindowRect() const;
+    RECT ClientRect() const;
+
+    FakeHost host;
+    std::unique_ptr<CMainWnd> owner;
+    CListPanel& panel;
+    HWND wnd = nullptr;
+    HBITMAP skin = nullptr;
+    HBITMAP glyphs = nullptr;
+    std::unique_ptr<CArchiveIndex> entries;
+};
