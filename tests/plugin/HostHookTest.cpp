@@ -169,6 +169,25 @@ TEST_F(HostHookTest, AMenuWithout40001GetsTheSubmenuAtItsEnd) {
     DestroyMenu(other);
 }
 
+// With 40001 right behind 40041 the submenu goes between them, never in front
+// of 40041, or the menu would not be recognised the next time it opens.
+TEST_F(HostHookTest, TheFirstItemStaysTheOneTheMenuIsRecognisedBy) {
+    Start();
+    HMENU menu = CreatePopupMenu();
+    AppendMenuA(menu, MF_STRING, 40041, "About");
+    AppendMenuA(menu, MF_STRING, 40001, "Exit");
+    for (int i = 0; i < 3; ++i) {
+        SendMessageA(host().MainWindow(), WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(menu), 0);
+    }
+    std::vector<standin::StandinHost::MenuItem> items = standin::StandinHost::MenuItems(menu);
+    ASSERT_EQ(items.size(), 3u);
+    EXPECT_EQ(items[0].id, 40041);
+    EXPECT_EQ(items[1].text, "Morvel List");
+    EXPECT_EQ(items[2].id, 40001);
+    host().InitMainMenu(); // moves the submenu out before the menu goes
+    DestroyMenu(menu);
+}
+
 TEST_F(HostHookTest, HideAndShowFromTheHostMenuAreSavedAtOnce) {
     Start({}, "AutoShowWindow=1\n");
     size_t from = host().Log().size();
