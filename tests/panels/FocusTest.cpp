@@ -3,6 +3,7 @@
 // and the screenshot of the normal window for the documentation.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <set>
 #include <string>
@@ -135,10 +136,15 @@ TEST(ListPanelFont, DrawsRealJapaneseGlyphs) {
     SelectObject(canvas.Dc(), old);
 }
 
-// Writes the normal window as users see it: set MVL_SCREENSHOT to a path.
+// Writes the normal window as users see it: set MVL_SCREENSHOT to a path
+// (and MVL_SCREENSHOT_SIZE to "WxH" for another size than 300 x 232).
 TEST(ListPanelScreenshot, NormalWindowWithAnAlbum) {
     const char* path = std::getenv("MVL_SCREENSHOT");
-    PanelDesk desk(300, 232, false);
+    int width = 300, height = 232;
+    if (const char* size = std::getenv("MVL_SCREENSHOT_SIZE")) {
+        std::sscanf(size, "%dx%d", &width, &height);
+    }
+    PanelDesk desk(width, height, false);
     DeleteObject(desk.glyphs);
     desk.glyphs = static_cast<HBITMAP>(LoadImageA(nullptr, MVL_HOST_GLYPHS, IMAGE_BITMAP, 0, 0,
                                                   LR_CREATEDIBSECTION | LR_LOADFROMFILE));
@@ -173,7 +179,7 @@ TEST(ListPanelScreenshot, NormalWindowWithAnAlbum) {
     Focus(desk.wnd);
     desk.Paint();
     const Image img = desk.Paint();
-    EXPECT_GT(img.Count(Rgb(255, 255, 255), 12, 22, 280, 194), 20);
+    EXPECT_GT(img.Count(Rgb(255, 255, 255), 12, 22, width - 20, height - 38), 20);
     if (path && *path) {
         img.SaveBmp(path);
     }
