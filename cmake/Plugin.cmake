@@ -43,14 +43,3 @@ if(MVL_PLUGIN_SOURCES AND TARGET mvl_album)
   set_target_properties(gen_MvlList PROPERTIES PREFIX "" OUTPUT_NAME gen_MvlList)
   target_link_libraries(gen_MvlList PRIVATE mvl_album comctl32 gdi32 user32 shell32)
 endif()
-
-# windres does not report the files a script includes (the group scripts,
-# bitmaps, cursors), so list them as inputs: a changed bitmap rebuilds the
-# resources.
-if(TARGET mvl_plugin_res)
-  file(GLOB MVL_RESOURCE_INPUTS CONFIGURE_DEPENDS
-    ${CMAKE_SOURCE_DIR}/resources/*.rc ${CMAKE_SOURCE_DIR}/resources/*.h
-    ${CMAKE_SOURCE_DIR}/resources/*.bmp ${CMAKE_SOURCE_DIR}/resources/*.cur)
-  set_source_files_properties(${CMAKE_SOURCE_DIR}/resources/gen_MvlList.rc PROPERTIES
-    OBJECT_DEPENDS "${MVL_RESOURCE_INPUTS}")
-endif()
