@@ -142,6 +142,13 @@ TEST_F(HostMessages, MiniBrowserOpensThenShowsTheNamedFile) {
     UpdateWindow(host_.BrowserWindow()); // an undecodable file shows its name
 }
 
+TEST_F(HostMessages, AMiniBrowserPathIsReadNoFurtherThanABound) {
+    // A sender's text without a terminator in its first 4096 bytes.
+    const std::vector<char> text(5000, 'a');
+    Ask(msg::kMiniBrowser, reinterpret_cast<WPARAM>(text.data()));
+    EXPECT_EQ(host_.BrowserFile(), std::string(4096, 'a'));
+}
+
 TEST_F(HostMessages, TransportCommandsActOnThePlaylist) {
     struct Step {
         unsigned command;
