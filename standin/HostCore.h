@@ -97,6 +97,11 @@ struct TransportButton {
 };
 const std::vector<TransportButton>& TransportButtons();
 
+// The log as text (HostMessages.cpp): "cmd 40045", "msg 106 5200", "close";
+// queries are the read-only host messages.
+std::string FormatLogEntry(const LogEntry& entry);
+bool IsQueryEntry(const LogEntry& entry);
+
 // Painting (HostPaint.cpp).
 void PaintMain(HostCore& core, HDC dc);
 void PaintEqualizer(HostCore& core, HDC dc);

@@ -6,9 +6,6 @@
 
 namespace standin {
 
-std::string FormatLogEntry(const LogEntry& entry); // HostWindows.cpp
-bool IsQueryEntry(const LogEntry& entry);
-
 namespace {
 
 struct FindState {
