@@ -77,6 +77,22 @@ private:
     HDC m_hdc;
 };
 
+// BeginPaint/EndPaint for a WM_PAINT handler.
+class PaintDC {
+public:
+    explicit PaintDC(HWND hwnd) : m_hwnd(hwnd), m_hdc(BeginPaint(hwnd, &m_ps)) {}
+    PaintDC(const PaintDC&) = delete;
+    PaintDC& operator=(const PaintDC&) = delete;
+    ~PaintDC() { EndPaint(m_hwnd, &m_ps); }
+    HDC Get() const { return m_hdc; }
+    operator HDC() const { return m_hdc; }
+
+private:
+    HWND m_hwnd;
+    PAINTSTRUCT m_ps;
+    HDC m_hdc;
+};
+
 // The DC a painter draws to: the one it was given, or, when it was given
 // none, its window's DC, which is then released at scope exit.
 class TargetDC {

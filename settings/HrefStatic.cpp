@@ -4,7 +4,7 @@
 
 #include "resource.h"
 #include "settings/ResourceModule.h"
-#include "settings/ScopedGdi.h"
+#include "panels/GdiGuards.h"
 
 namespace {
 
@@ -37,7 +37,7 @@ bool CHrefStatic::IsWebAddress(const char* text) {
 }
 
 void CHrefStatic::Paint(HWND hwnd) {
-    ScopedPaint paint(hwnd);
+    gdi::PaintDC paint(hwnd);
     char text[kMaxLinkText];
     int length = GetWindowTextA(hwnd, text, sizeof text);
 
@@ -45,12 +45,12 @@ void CHrefStatic::Paint(HWND hwnd) {
     metrics.cbSize = sizeof metrics;
     SystemParametersInfoA(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0);
     metrics.lfMessageFont.lfUnderline = TRUE;
-    OwnedFont font(metrics.lfMessageFont);
-    ScopedSelect select(paint.dc(), font.get());
+    gdi::OwnedFont font(CreateFontIndirectA(&metrics.lfMessageFont));
+    gdi::ScopedSelect select(paint, font);
 
-    SetBkColor(paint.dc(), GetSysColor(COLOR_BTNFACE));
-    SetTextColor(paint.dc(), kLinkColour);
-    TextOutA(paint.dc(), 0, 0, text, length);
+    SetBkColor(paint, GetSysColor(COLOR_BTNFACE));
+    SetTextColor(paint, kLinkColour);
+    TextOutA(paint, 0, 0, text, length);
 }
 
 void CHrefStatic::Open(HWND hwnd) {
