@@ -5,7 +5,7 @@
 // program standin-host.exe is the same object with a message loop.
 //
 // It knows nothing of any plug-in's internals: it talks to plug-ins only
-// through the export, the header record (PluginHeader.h) and window messages
+// through the export, the header record (PluginRecord.h) and window messages
 // (HostProtocol.h).
 //
 // Test executables that load the real plug-in also link the OBJECT library
@@ -21,7 +21,7 @@
 #include <vector>
 
 #include "HostProtocol.h"
-#include "PluginHeader.h"
+#include "PluginRecord.h"
 
 namespace standin {
 

@@ -8,7 +8,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "PluginHeader.h"
+#include "PluginRecord.h"
 
 namespace {
 
