@@ -11,6 +11,9 @@
 //     --send-after S CLASS N after S seconds send WM_USER with lParam N to the
 //                            window of class CLASS (for example MorvelList 14:
 //                            next track); may be repeated
+//     --command-after S ID   after S seconds post WM_COMMAND ID to the main
+//                            window, as a menu choice does (for example 25725:
+//                            a plug-in's settings entry); may be repeated
 //     --exit-after S         close the host after S seconds
 //     --destroy-first        at close, destroy the main window before the
 //                            plug-ins' quit routines run
@@ -28,6 +31,8 @@
 
 namespace {
 
+// WM_USER with lParam = code to the first window of a class, or (with an
+// empty class name) WM_COMMAND with wParam = code to the host main window.
 struct DelayedSend {
     std::string className;
     LPARAM code;
@@ -46,6 +51,13 @@ void CALLBACK OnTimer(HWND, UINT, UINT_PTR id, DWORD) {
     auto it = g_sends.find(id);
     if (it == g_sends.end())
         return;
+    if (it->second.className.empty()) {
+        std::printf("command-after: %ld\n", static_cast<long>(it->second.code));
+        std::fflush(stdout);
+        PostMessageA(g_host->MainWindow(), WM_COMMAND, static_cast<WPARAM>(it->second.code), 0);
+        g_sends.erase(it);
+        return;
+    }
     HWND target = standin::StandinHost::FindThreadWindow(it->second.className.c_str());
     std::printf("send-after: %s %s %ld\n", it->second.className.c_str(),
                 target ? "found" : "missing", static_cast<long>(it->second.code));
@@ -82,7 +94,8 @@ void Usage() {
     std::fprintf(stderr,
                  "usage: standin-host.exe [--plugins DIR] [--play] [--repeat] [--shuffle]\n"
                  "  [--at X,Y] [--browser-at X,Y] [--browser-size W,H] [--playlist-height H]\n"
-                 "  [--send-after S CLASS N]... [--exit-after S] [--destroy-first] [--log]\n"
+                 "  [--send-after S CLASS N]... [--command-after S ID]... [--exit-after S]\n"
+                 "  [--destroy-first] [--log]\n"
                  "  [files...]\n");
 }
 
@@ -123,6 +136,9 @@ int main(int argc, char** argv) {
         } else if (arg == "--send-after" && i + 3 < argc) {
             sends.push_back({MsOf(argv[i + 1]), DelayedSend{argv[i + 2], std::atol(argv[i + 3])}});
             i += 3;
+        } else if (arg == "--command-after" && i + 2 < argc) {
+            sends.push_back({MsOf(argv[i + 1]), DelayedSend{"", std::atol(argv[i + 2])}});
+            i += 2;
         } else if (arg == "--exit-after" && hasValue) {
             exitAfter = MsOf(argv[++i]);
         } else if (arg == "--destroy-first") {

@@ -5,7 +5,10 @@
 # it runs inside xvfb-run: plays for a few seconds, moves to the next track
 # through the plug-in's message interface (WM_USER, lParam 14, to the
 # window of class "MorvelList"), waits a moment, writes a PNG screenshot of
-# the whole screen to SCREENSHOT and exits.
+# the whole screen to SCREENSHOT, then opens the plug-in's settings dialog
+# through its entry in the host menu (command 25725), writes a second
+# screenshot beside the first (settings.png), checks that the dialog did
+# appear, and exits.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 album=$(realpath "$1")
@@ -39,19 +42,35 @@ if display_usable; then
 fi
 
 mkdir -p "$(dirname "$shot")"
-export DEMO_HOST=$host DEMO_ALBUM=$album DEMO_SHOT=$shot
+settings_shot=$(dirname "$shot")/settings.png
+export DEMO_HOST=$host DEMO_ALBUM=$album DEMO_SHOT=$shot DEMO_SETTINGS_SHOT=$settings_shot
 xvfb-run -a -s "-screen 0 1024x768x24" bash -c '
   set -u
   wineserver -k 2>/dev/null; wineserver -w 2>/dev/null
   wineserver -p </dev/null >/dev/null 2>&1
   wine wineboot </dev/null >/dev/null 2>&1
-  wine "$DEMO_HOST" '"${args[*]}"' --send-after 5 MorvelList 14 --exit-after 9 "$DEMO_ALBUM" &
+  wine "$DEMO_HOST" '"${args[*]}"' --send-after 5 MorvelList 14 \
+    --command-after 9 25725 --exit-after 12 "$DEMO_ALBUM" &
   host=$!
   sleep 8
   import -window root "$DEMO_SHOT"
+  sleep 3
+  import -window root "$DEMO_SETTINGS_SHOT"
   wait $host
   rc=$?
   wineserver -k 2>/dev/null
   exit $rc
 '
 echo "demo: screenshot written to $shot"
+
+# The settings dialog opens over the host's windows at the top left: the two
+# screenshots must differ there, or the dialog never came up.
+if [ -f build/win32/gen_MvlList.dll ]; then
+  changed=$(compare -metric AE -crop 340x260+0+0 "$shot" "$settings_shot" null: 2>&1 || true)
+  changed=${changed%% *}
+  if ! [ "${changed%.*}" -gt 20000 ] 2>/dev/null; then
+    echo "demo: the settings dialog did not appear (only ${changed} pixels changed)" >&2
+    exit 1
+  fi
+  echo "demo: settings dialog screenshot written to $settings_shot"
+fi
