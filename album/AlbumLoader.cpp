@@ -2,18 +2,13 @@
 
 #include "LocalHeaderWalk.h"
 
-namespace {
-// The number of local headers examined, stored or not.
-constexpr int kMaxHeaders = 256;
-} // namespace
-
 int LoadAlbum(IByteSource& file, CArchiveIndex& index, CTrackList& tracks, const CodePage& cp) {
     index.Clear();
     tracks.Clear();
 
     LocalHeaderWalk walk(file);
     LocalHeader header;
-    while (walk.Count() < kMaxHeaders && walk.Next(header)) {
+    while (walk.Count() < kMaxLocalHeaders && walk.Next(header)) {
         if (header.method == 0) {
             index.Add(header.name.c_str(), header.dataOffset, header.compressedSize);
         }

@@ -6,6 +6,10 @@
 #include "CodePage.h"
 #include "TrackList.h"
 
+// The number of local headers examined, stored or not: an album has at most
+// 256 members.
+constexpr int kMaxLocalHeaders = 256;
+
 // Fills index with the stored members and tracks with the MP3 members.
 // Returns 1 when at least one track came about; otherwise 0 with index and
 // tracks cleared. Both lists are cleared first.

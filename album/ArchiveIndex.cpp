@@ -1,5 +1,6 @@
 #include "ArchiveIndex.h"
 
+#include "NodeList.h"
 #include "OwnedText.h"
 
 CArchiveIndex::~CArchiveIndex() {
@@ -7,39 +8,22 @@ CArchiveIndex::~CArchiveIndex() {
 }
 
 void CArchiveIndex::Add(const char* name, uint32_t offset, uint32_t size) {
-    ArchiveEntry* entry = new ArchiveEntry{tail, nullptr, CopyText(name), offset, size};
-    if (tail) {
-        tail->next = entry;
-    } else {
-        head = entry;
-    }
-    tail = entry;
+    AppendNode(head, tail, new ArchiveEntry{nullptr, nullptr, CopyText(name), offset, size});
 }
 
 void CArchiveIndex::Clear() {
-    while (head) {
-        ArchiveEntry* next = head->next;
-        delete[] head->name;
-        delete head;
-        head = next;
-    }
-    tail = nullptr;
+    DestroyNodes(head, tail, [](ArchiveEntry* e) {
+        delete[] e->name;
+        delete e;
+    });
 }
 
 int CArchiveIndex::GetCount() const {
-    int count = 0;
-    for (const ArchiveEntry* e = head; e; e = e->next) {
-        ++count;
-    }
-    return count;
+    return CountNodes(head);
 }
 
 ArchiveEntry* CArchiveIndex::GetAt(int index) const {
-    ArchiveEntry* e = head;
-    for (int i = 0; e && i < index; ++i) {
-        e = e->next;
-    }
-    return e;
+    return NodeAt(head, index);
 }
 
 int CArchiveIndex::FindByName(const char* name) const {

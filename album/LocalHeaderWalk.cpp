@@ -49,3 +49,9 @@ bool LocalHeaderWalk::Next(LocalHeader& header) {
     ++count_;
     return true;
 }
+
+bool BeginsWithLocalHeader(IByteSource& file) {
+    LocalHeaderWalk walk(file);
+    LocalHeader first;
+    return walk.Next(first) || walk.End() == WalkEnd::NameTooLong;
+}

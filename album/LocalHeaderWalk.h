@@ -28,6 +28,10 @@ enum class WalkEnd {
     PositionLimit, // the next header would lie beyond 32-bit file positions
 };
 
+// True when the file begins with a local file header (one whose name is too
+// long to be read counts too): the file is a ZIP archive.
+bool BeginsWithLocalHeader(IByteSource& file);
+
 class LocalHeaderWalk {
 public:
     explicit LocalHeaderWalk(IByteSource& file) : file_(file) {}

@@ -6,6 +6,7 @@
 #include "BoundedReader.h"
 #include "Id3Text.h"
 #include "MpegHeader.h"
+#include "NodeList.h"
 #include "OwnedText.h"
 
 TrackInfo::TrackInfo() = default;
@@ -17,25 +18,11 @@ TrackInfo::~TrackInfo() {
 }
 
 void TrackInfo::ClearFrames() {
-    while (frames) {
-        Id3Frame* next = frames->next;
-        delete[] frames->data;
-        delete[] frames->text;
-        delete frames;
-        frames = next;
-    }
-    lastFrame = nullptr;
-}
-
-void TrackInfo::AppendFrame(Id3Frame* frame) {
-    frame->prev = lastFrame;
-    frame->next = nullptr;
-    if (lastFrame) {
-        lastFrame->next = frame;
-    } else {
-        frames = frame;
-    }
-    lastFrame = frame;
+    DestroyNodes(frames, lastFrame, [](Id3Frame* f) {
+        delete[] f->data;
+        delete[] f->text;
+        delete f;
+    });
 }
 
 uint32_t TrackInfo::SynchsafeToInt(const unsigned char b[4]) {
@@ -82,14 +69,12 @@ int TrackInfo::Analyse(IByteSource& file, uint32_t offset, uint32_t size, const 
         }
     }
 
-    // A member shorter than its tags has no audio to time.
+    // A member shorter than its tags has no audio to time; a frame header
+    // that still fits inside it gives the bit rate and frequency all the same.
     audioOffset = headerBytes;
-    if (audioBytes < 0) {
-        return 1;
-    }
     BoundedReader audio(file, offset, size);
     audio.Seek(headerBytes);
-    ReadFirstFrameHeader(audio, audioBytes);
+    ReadFirstFrameHeader(audio, audioBytes < 0 ? 0 : audioBytes);
     return 1;
 }
 
@@ -141,9 +126,8 @@ uint32_t TrackInfo::ReadFrames(BoundedReader& tag, bool plainSizes, const CodePa
     uint32_t walked = 0;
     // Only whole frames inside the tag count: a frame header that does not
     // fit, or a size larger than what remains of the tag, ends the walk.
-    while (tag.Remaining() >= 10) {
-        unsigned char h[10];
-        tag.Read(h, sizeof h);
+    unsigned char h[10];
+    while (tag.Remaining() >= 10 && tag.Read(h, sizeof h)) {
         uint32_t size = plainSizes ? BoundedReader::BigEndian32(h + 4) : SynchsafeToInt(h + 4);
         if (size == 0 || size > tag.Remaining()) {
             break;
@@ -154,15 +138,16 @@ uint32_t TrackInfo::ReadFrames(BoundedReader& tag, bool plainSizes, const CodePa
         std::memcpy(frame->flags, h + 8, 2);
         if (frame->id[0] == 'T') {
             frame->data = new unsigned char[size + 1];
-            tag.Read(frame->data, size);
-            frame->data[size] = 0;
-            frame->text = CopyText(DecodeId3Text(frame->data, size, cp).c_str());
+            // A read that fails (the file shrank under us) leaves an empty text.
+            bool read = tag.Read(frame->data, size);
+            frame->data[read ? size : 0] = 0;
+            frame->text = CopyText(read ? DecodeId3Text(frame->data, size, cp).c_str() : "");
         } else {
             // Only text frames are ever looked at: a picture's bytes are
             // stepped over, not read.
             tag.Skip(size);
         }
-        AppendFrame(frame);
+        AppendNode(frames, lastFrame, frame);
         walked += 10 + size;
     }
     return walked;

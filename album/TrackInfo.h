@@ -60,7 +60,6 @@ public:
 
 private:
     void ClearFrames();
-    void AppendFrame(Id3Frame* frame);
     void ReadTag(BoundedReader& tag, const CodePage& cp);
     uint32_t ReadFrames(BoundedReader& tag, bool plainSizes, const CodePage& cp);
     void ReadV1(IByteSource& file, uint32_t offset, uint32_t size);

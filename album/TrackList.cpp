@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "NodeList.h"
 #include "OwnedText.h"
 
 namespace {
@@ -41,7 +42,8 @@ void CTrackList::AddTrack(ArchiveEntry* entry, const TrackInfo& info, const Code
         const char* slash = FindLastChar(entry->name, '\\', cp);
         title = slash ? slash + 1 : entry->name;
     }
-    TrackEntry* track = new TrackEntry{tail,
+    TrackEntry* previous = tail;
+    TrackEntry* track = new TrackEntry{nullptr,
                                        nullptr,
                                        entry,
                                        CopyText(info.GetArtist()),
@@ -50,13 +52,7 @@ void CTrackList::AddTrack(ArchiveEntry* entry, const TrackInfo& info, const Code
                                        info.sampleRate,
                                        info.bitrate,
                                        0};
-    TrackEntry* previous = tail;
-    if (tail) {
-        tail->next = track;
-    } else {
-        head = track;
-    }
-    tail = track;
+    AppendNode(head, tail, track);
     if (!mixedArtists && previous && std::strcmp(previous->artist, track->artist) != 0) {
         mixedArtists = 1;
     }
@@ -64,32 +60,21 @@ void CTrackList::AddTrack(ArchiveEntry* entry, const TrackInfo& info, const Code
 }
 
 void CTrackList::Clear() {
-    while (head) {
-        TrackEntry* next = head->next;
-        delete[] head->artist;
-        delete[] head->title;
-        delete head;
-        head = next;
-    }
-    tail = nullptr;
+    DestroyNodes(head, tail, [](TrackEntry* t) {
+        delete[] t->artist;
+        delete[] t->title;
+        delete t;
+    });
     mixedArtists = 0;
     totalTime = 0;
 }
 
 int CTrackList::GetCount() const {
-    int count = 0;
-    for (const TrackEntry* t = head; t; t = t->next) {
-        ++count;
-    }
-    return count;
+    return CountNodes(head);
 }
 
 TrackEntry* CTrackList::GetAt(int index) const {
-    TrackEntry* t = head;
-    for (int i = 0; t && i < index; ++i) {
-        t = t->next;
-    }
-    return t;
+    return NodeAt(head, index);
 }
 
 int CTrackList::GetSampleRate(int index) const {

@@ -4,7 +4,7 @@
 set -euo pipefail
 
 packages=(
-  cmake ninja-build g++ clang libclang-rt-14-dev googletest clang-format
+  cmake ninja-build g++ clang libclang-rt-14-dev googletest libbenchmark-dev clang-format
   g++-mingw-w64-i686 wine wine32:i386 xvfb xauth fonts-ipafont-gothic
   imagemagick x11-apps xdotool
   lame sox id3v2 eyed3 zip unzip python3 locales

@@ -63,6 +63,13 @@ TEST(AlbumLoaderTest, WalkCases) {
     for (int i = 0; i < 300; ++i) {
         many.Add("t" + std::to_string(i) + ".mp3", Mp3("x", 16));
     }
+    ZipWriter deflatedFirst;
+    for (int i = 0; i < 100; ++i) {
+        deflatedFirst.Add("d" + std::to_string(i) + ".mp3", Mp3("x", 16), 8);
+    }
+    for (int i = 0; i < 200; ++i) {
+        deflatedFirst.Add("s" + std::to_string(i) + ".mp3", Mp3("x", 16));
+    }
     ZipMember withExtra{"e.mp3", Mp3("x"), 0, 0, Bytes(33, 0xEE)};
 
     struct {
@@ -71,6 +78,7 @@ TEST(AlbumLoaderTest, WalkCases) {
         Loaded expected;
     } const cases[] = {
         {"300 members: only 256 headers examined", many.Build(), {1, {}, 256}},
+        {"deflated members count towards the 256 headers", deflatedFirst.Build(), {1, {}, 156}},
         {"all members deflated",
          ZipWriter().Add("a.mp3", Mp3("x"), 8).Add("b.mp3", Mp3("x"), 8).Build(),
          {0, {}, 0}},
@@ -121,6 +129,32 @@ TEST(AlbumLoaderTest, WalkCases) {
             EXPECT_EQ(got.entries, c.expected.entries);
         }
     }
+}
+
+TEST(AlbumLoaderTest, DataOffsetIsHeaderPlus30PlusNamePlusExtraField) {
+    ZipWriter zip;
+    zip.Add(ZipMember{"first.mp3", Mp3("A"), 0, 0, Bytes(33, 0xEE)})
+        .Add(ZipMember{"\x95\x5C\\2.mp3", Mp3("B"), 0, 0, Bytes(4, 0)})
+        .Add("3.mp3", Mp3("C"));
+    Bytes file = zip.Build();
+    MemoryByteSource source(file);
+    CArchiveIndex index;
+    CTrackList tracks;
+    ASSERT_EQ(LoadAlbum(source, index, tracks, CodePage932()), 1);
+    ASSERT_EQ(index.GetCount(), 3);
+    const uint32_t memberSize = static_cast<uint32_t>(Mp3("A").size());
+    // Each header sits where the previous member's data ended.
+    const uint32_t first = 0 + 30 + 9 + 33;
+    const uint32_t second = first + memberSize + 30 + 8 + 4;
+    const uint32_t third = second + memberSize + 30 + 5;
+    const uint32_t expected[] = {first, second, third};
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(index.GetAt(i)->offset, expected[i]);
+        EXPECT_EQ(index.GetAt(i)->offset, zip.DataOffset(static_cast<size_t>(i)));
+        EXPECT_EQ(index.GetAt(i)->size, memberSize);
+    }
+    EXPECT_STREQ(tracks.GetAt(1)->title, "B");
 }
 
 TEST(AlbumLoaderTest, MemberRunningPastTheEndStaysATrackWithoutTime) {

@@ -89,6 +89,26 @@ std::vector<Case> Cases() {
     cases.push_back({"MPEG-1 Layer II index 14 is 384 kbit/s",
                      MpegAudio({3, 2, 14, 2, false}, 48000),
                      {1, 1000, 384, 32000, "", ""}});
+    // Every layer of both tables: a layer read from the wrong table, or a
+    // version taken from both version bits, gives another rate here.
+    cases.push_back({"MPEG-1 Layer III index 14 is 320 kbit/s",
+                     MpegAudio({3, 1, 14, 1, false}, 40000),
+                     {1, 1000, 320, 48000, "", ""}});
+    cases.push_back({"MPEG-1 Layer II index 3 is 56 kbit/s",
+                     MpegAudio({3, 2, 3, 0, false}, 7000),
+                     {1, 1000, 56, 44100, "", ""}});
+    cases.push_back({"MPEG-2 Layer I index 9 is 144 kbit/s",
+                     MpegAudio({2, 3, 9, 1, false}, 18000),
+                     {1, 1000, 144, 24000, "", ""}});
+    cases.push_back({"MPEG-2 Layer II index 14 is 160 kbit/s",
+                     MpegAudio({2, 2, 14, 0, false}, 20000),
+                     {1, 1000, 160, 22050, "", ""}});
+    cases.push_back({"MPEG-2 Layer III index 1 is 8 kbit/s",
+                     MpegAudio({2, 1, 1, 0, false}, 1000),
+                     {1, 1000, 8, 22050, "", ""}});
+    cases.push_back({"reserved version bits 01: bit 3 set counts as MPEG-1",
+                     MpegAudio({1, 1, 9, 0, false}, 16000),
+                     {1, 1000, 128, 44100, "", ""}});
     cases.push_back({"MPEG-2.5 counts as the lower sampling frequencies",
                      MpegAudio({0, 1, 8, 1, false}, 8000),
                      {1, 1000, 64, 24000, "", ""}});
@@ -207,6 +227,14 @@ std::vector<Case> Cases() {
              {Id3v2Builder().Text("TIT2", 0, ToBytes("Both")).PadTo(100).DeclaredSize(200).Build(),
               Id3v1("v1", "")}),
          {1, 0, 128, 44100, "", "Both"}});
+    // The ID3v2 tag reaches 3 bytes into the ID3v1 block, where the title
+    // holds a frame header: audioBytes is -3, yet the header is inside the
+    // member and its rates count.
+    cases.push_back(
+        {"tags overlapping: no time, but the rates of the frame header",
+         Concat({Id3v2Builder().Text("TIT2", 0, ToBytes("Over")).PadTo(32).DeclaredSize(35).Build(),
+                 Id3v1(std::string("\xFF\xF3\x80\x00", 4), "")}),
+         {1, 0, 64, 22050, "", "Over"}});
     cases.push_back({"reserved sampling index 3",
                      MpegAudio({3, 1, 9, 3, false}, 3200),
                      {1, 0, 128, 44100, "", ""}});

@@ -6,20 +6,12 @@
 #include "album/BoundedReader.h"
 #include "album/LocalHeaderWalk.h"
 #include "album/MpegHeader.h"
-#include "album/OwnedText.h"
+#include "album/PictureChoice.h"
 
 namespace {
 
-constexpr int kHeaderLimit = 256;
-
 std::string Quoted(const std::string& cp932) {
     return "\"" + Cp932ToUtf8(cp932.data(), cp932.size()) + "\"";
-}
-
-bool IsPictureName(const std::string& name, const CodePage& cp) {
-    const char* dot = FindLastChar(name.c_str(), '.', cp);
-    std::string extension = dot ? AsciiUpper(dot) : std::string();
-    return extension == ".JPG" || extension == ".BMP";
 }
 
 // The header walk as the loader does it, but not stopped at 256 headers, so
@@ -30,7 +22,7 @@ void CheckHeaders(IByteSource& file, std::vector<std::string>& problems) {
     LocalHeader h;
     bool stopped = false; // the plug-in's walk ended before this header
     while (walk.Next(h)) {
-        if (walk.Count() == kHeaderLimit + 1) {
+        if (walk.Count() == kMaxLocalHeaders + 1) {
             problems.push_back("more than 256 headers: members from " + Quoted(h.name) +
                                " on are not read");
             stopped = true;
@@ -42,7 +34,7 @@ void CheckHeaders(IByteSource& file, std::vector<std::string>& problems) {
             problems.push_back("MP3 member " + Quoted(h.name) + " is stored compressed (method " +
                                std::to_string(h.method) + "): it is no track");
         }
-        if (h.method != 0 && IsPictureName(h.name, cp)) {
+        if (h.method != 0 && IsPictureName(h.name.c_str(), cp)) {
             problems.push_back("picture " + Quoted(h.name) +
                                " is stored compressed: the cover export will not find it");
         }
@@ -101,9 +93,7 @@ void CheckTrack(IByteSource& file, const TrackEntry& track, std::vector<std::str
 
 CheckResult CheckAlbum(IByteSource& file) {
     CheckResult result;
-    LocalHeaderWalk probe(file);
-    LocalHeader first;
-    if (!probe.Next(first) && probe.End() != WalkEnd::NameTooLong) {
+    if (!BeginsWithLocalHeader(file)) {
         result.verdict = "not a ZIP archive: it will not play as an album";
         return result;
     }

@@ -6,9 +6,7 @@
 
 AlbumReport BuildAlbumReport(IByteSource& file) {
     AlbumReport report;
-    LocalHeaderWalk probe(file);
-    LocalHeader first;
-    report.isZip = probe.Next(first) || probe.End() == WalkEnd::NameTooLong;
+    report.isZip = BeginsWithLocalHeader(file);
 
     const CodePage& cp = CodePage932();
     CArchiveIndex index;
