@@ -2,6 +2,7 @@
 // and the navigation behind message codes 12 to 16.
 #include "mainwnd/MainWnd.h"
 
+#include <climits>
 #include <cstdlib>
 
 #include "host/HostMessages.h"
@@ -11,6 +12,27 @@ namespace {
 // A track is started this far into it, so that the time map has it current.
 constexpr int kTrackStartOffsetMs = 200;
 constexpr int kSeekOffsetMs = 100;
+
+// A stream time plus one of the offsets above. An archive may claim members
+// long enough to bring a start time up to INT_MAX (the track list saturates
+// its sums there); the jump saturates too instead of wrapping round.
+int AddOffset(int time, int offset) {
+    return time > INT_MAX - offset ? INT_MAX : time + offset;
+}
+
+// Previous and next: a shuffle pick while shuffle is on, else the neighbouring
+// track. PlayTrack refuses an index past either end, so neither wraps round,
+// and with no track current (-1) next plays the first.
+void StepTrack(CMainWnd& wnd, int step) {
+    if (wnd.m_bAlbumLoaded == 0) {
+        return;
+    }
+    if (g_bShuffle == 1) {
+        wnd.ShufflePick();
+    } else {
+        wnd.PlayTrack(wnd.m_TrackList.curIndex + step);
+    }
+}
 
 } // namespace
 
@@ -23,7 +45,7 @@ int CMainWnd::PlayTrack(int index) {
     m_bWinampButtonHook = 0;
 
     HWND host = HostWindow();
-    const int target = m_TrackList.GetStartTime(index, 0) + kTrackStartOffsetMs;
+    const int target = AddOffset(m_TrackList.GetStartTime(index, 0), kTrackStartOffsetMs);
     switch (SendHostMessage(host, HOSTMSG_PLAYSTATE)) {
         case HOST_STOPPED:
             ResetPlayed();
@@ -73,7 +95,7 @@ int CMainWnd::SeekTo(int time) {
     if (SendHostMessage(host, HOSTMSG_PLAYSTATE) == HOST_STOPPED) {
         return 0;
     }
-    SendHostMessage(host, HOSTMSG_JUMPTOTIME, static_cast<WPARAM>(time + kSeekOffsetMs));
+    SendHostMessage(host, HOSTMSG_JUMPTOTIME, static_cast<WPARAM>(AddOffset(time, kSeekOffsetMs)));
     return 1;
 }
 
@@ -100,25 +122,11 @@ void CMainWnd::OnPlay() {
 }
 
 void CMainWnd::OnPrevious() {
-    if (m_bAlbumLoaded == 0) {
-        return;
-    }
-    if (g_bShuffle == 1) {
-        ShufflePick();
-    } else {
-        PlayTrack(m_TrackList.curIndex - 1);
-    }
+    StepTrack(*this, -1);
 }
 
 void CMainWnd::OnNext() {
-    if (m_bAlbumLoaded == 0) {
-        return;
-    }
-    if (g_bShuffle == 1) {
-        ShufflePick();
-    } else {
-        PlayTrack(m_TrackList.curIndex + 1);
-    }
+    StepTrack(*this, +1);
 }
 
 void CMainWnd::OnFirst() {

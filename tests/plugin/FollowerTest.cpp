@@ -4,6 +4,8 @@
 // navigation codes and the tracking of the host's current entry.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <climits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -216,6 +218,40 @@ TEST_F(FollowerTest, SeekToJumpsOnlyWhilePlayingOrPaused) {
     EXPECT_EQ(host.log, (Log{"msg 106 5100", "msg 106 100"}));
 }
 
+struct JumpCase {
+    const char* what;
+    int (CMainWnd::*operation)(int);
+    int argument;
+    const char* jump;
+};
+
+// An archive may claim members long enough that a start time saturates at
+// INT_MAX: the jump then stops there too instead of wrapping round to a time
+// before the album.
+TEST_F(FollowerTest, JumpsNearTheEndOfTheTimeRangeSaturate) {
+    const JumpCase cases[] = {
+        {"the first track", &CMainWnd::PlayTrack, 0, "msg 106 200"},
+        {"a track starting 100 ms before the end", &CMainWnd::PlayTrack, 1, "msg 106 2147483647"},
+        {"a track starting at the end", &CMainWnd::PlayTrack, 2, "msg 106 2147483647"},
+        {"a seek 100 ms before the end", &CMainWnd::SeekTo, INT_MAX - 100, "msg 106 2147483647"},
+        {"a seek 101 ms before the end", &CMainWnd::SeekTo, INT_MAX - 101, "msg 106 2147483646"},
+        {"a seek to the end", &CMainWnd::SeekTo, INT_MAX, "msg 106 2147483647"},
+    };
+    FillAlbum(*wnd,
+              {{"1.mp3", INT_MAX - 100, 48000}, {"2.mp3", 1000, 48000}, {"3.mp3", 1000, 48000}});
+    for (const JumpCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        host.state = 1;
+        host.log.clear();
+        EXPECT_EQ((wnd.get()->*c.operation)(c.argument), 1);
+        auto jump = std::find_if(host.log.begin(), host.log.end(), [](const std::string& entry) {
+            return entry.compare(0, 8, "msg 106 ") == 0;
+        });
+        ASSERT_NE(jump, host.log.end());
+        EXPECT_EQ(*jump, c.jump);
+    }
+}
+
 struct NavigationCase {
     const char* what;
     int state;
@@ -318,6 +354,26 @@ TEST_F(FollowerTest, AnUnusableHostPathIsNoAlbumAndIsDealtWithOnce) {
     host.playlist = {longest};
     Tick(0);
     EXPECT_EQ(std::string(wnd->m_szFileName), longest);
+}
+
+// The time is mapped onto the tracks as the earlier ticks left them; a change
+// of the host's entry is read after that and mapped from the next tick on.
+TEST_F(FollowerTest, TheTickMapsTheTimeBeforeItFollowsThePlaylist) {
+    std::strcpy(wnd->m_szFileName, "C:\\album.zip");
+    FillAlbum(*wnd, {{"1.mp3", 60000, 48000}, {"2.mp3", 60000, 48000}});
+    host.playlist = {"C:\\no such folder\\other.zip"};
+    host.state = 1;
+    g_bRepeat = 1;
+    Tick(59500); // 500 ms before the end of the first track: repeat acts
+    EXPECT_EQ(host.log, (Log{"cmd 40046", "msg 106 200", "cmd 40046"}));
+    EXPECT_STREQ(wnd->m_szFileName, "C:\\no such folder\\other.zip");
+    EXPECT_EQ(wnd->m_bAlbumLoaded, 0);
+    EXPECT_EQ(wnd->m_TrackList.GetCount(), 0);
+
+    host.log.clear();
+    Tick(59500);
+    EXPECT_EQ(wnd->m_TrackList.curIndex, -1);
+    EXPECT_TRUE(host.log.empty());
 }
 
 TEST_F(FollowerTest, AnEmptyPlaylistForgetsTheAlbum) {
