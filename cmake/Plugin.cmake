@@ -21,6 +21,9 @@ list(REMOVE_ITEM MVL_PLUGIN_RESOURCE_INPUTS ${CMAKE_SOURCE_DIR}/resources/gen_Mv
 set_source_files_properties(${CMAKE_SOURCE_DIR}/resources/gen_MvlList.rc PROPERTIES
   OBJECT_DEPENDS "${MVL_PLUGIN_RESOURCE_INPUTS}")
 
+# The system libraries the plug-in calls into; the DLL imports nothing else.
+set(MVL_PLUGIN_SYSTEM_LIBS comctl32 gdi32 user32 shell32)
+
 if(MVL_PLUGIN_SOURCES AND TARGET mvl_album)
   add_library(mvl_plugin_objs OBJECT ${MVL_PLUGIN_SOURCES})
   target_include_directories(mvl_plugin_objs PUBLIC ${CMAKE_SOURCE_DIR} ${CMAKE_SOURCE_DIR}/resources)
@@ -30,7 +33,7 @@ if(MVL_PLUGIN_SOURCES AND TARGET mvl_album)
 
   add_library(mvl_plugin STATIC $<TARGET_OBJECTS:mvl_plugin_objs>)
   target_include_directories(mvl_plugin PUBLIC ${CMAKE_SOURCE_DIR} ${CMAKE_SOURCE_DIR}/resources)
-  target_link_libraries(mvl_plugin PUBLIC mvl_album comctl32 gdi32 user32 shell32 comdlg32)
+  target_link_libraries(mvl_plugin PUBLIC mvl_album ${MVL_PLUGIN_SYSTEM_LIBS})
 
   # The plug-in's resources as objects of their own, so a test executable that
   # links mvl_plugin can carry them in its own module.
@@ -41,5 +44,5 @@ if(MVL_PLUGIN_SOURCES AND TARGET mvl_album)
     ${CMAKE_SOURCE_DIR}/resources/gen_MvlList.rc
     ${CMAKE_SOURCE_DIR}/host/gen_MvlList.def)
   set_target_properties(gen_MvlList PROPERTIES PREFIX "" OUTPUT_NAME gen_MvlList)
-  target_link_libraries(gen_MvlList PRIVATE mvl_album comctl32 gdi32 user32 shell32)
+  target_link_libraries(gen_MvlList PRIVATE mvl_album ${MVL_PLUGIN_SYSTEM_LIBS})
 endif()

@@ -32,6 +32,10 @@ enum DockNode : int {
 // Sides of a docking link record.
 enum DockSide : int { DOCK_RIGHT = 0, DOCK_BELOW = 1, DOCK_LEFT = 2, DOCK_ABOVE = 3 };
 
+// The property of the plug-in window that holds the object's address, from the
+// end of Create until OnDestroy; the window procedure finds the object by it.
+constexpr char kMainWndProperty[] = "CMainWnd";
+
 constexpr UINT_PTR ID_TIMER_POLL = 100;
 constexpr int kPollPeriodMs = 200;
 constexpr int kShadeHeight = 14;

@@ -2,6 +2,7 @@
 // "MorvelList", all values signed decimal integers.
 #include "mainwnd/MainWnd.h"
 
+#include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -11,11 +12,6 @@
 namespace {
 
 const char kSection[] = "MorvelList";
-
-struct Setting {
-    const char* key;
-    int* value;
-};
 
 // The library's path with "ini" behind its last dot.
 std::string SettingsPath() {
@@ -40,39 +36,62 @@ void WriteInt(const std::string& path, const char* key, int value) {
     WritePrivateProfileStringA(kSection, key, text, path.c_str());
 }
 
+struct Setting {
+    const char* key;
+    int* value;
+};
+
+constexpr size_t kKeyCount = 17;
+
+// Every key of the file with the field it keeps, in the order they are
+// written. "Iconic" has no field: it is written from *iconic and never read
+// back, so it is null when loading.
+std::array<Setting, kKeyCount> Keys(CMainWnd& wnd, int* iconic) {
+    return {{
+        {"WX", &wnd.m_nWX},
+        {"WY", &wnd.m_nWY},
+        {"Width", &wnd.m_nWidth},
+        {"Height", &wnd.m_nHeight},
+        {"WindowShade", &wnd.m_bWindowShade},
+        {"Open", &wnd.m_bOpen},
+        {"FontSize", &wnd.m_nFontSize},
+        {"WinampButtonHook", &wnd.m_bWinampButtonHook},
+        {"AutoShowWindow", &wnd.m_bAutoShowWindow},
+        {"ShowPicture", &wnd.m_bShowPicture},
+        {"WinampTime", &wnd.m_bWinampTime},
+        {"PrintForm", &wnd.m_nPrintForm},
+        {"PrintForm2", &wnd.m_nPrintForm2},
+        {"Iconic", iconic},
+        {"Shuffle", &g_bShuffle},
+        {"Repeat", &g_bRepeat},
+        {"WinampCursor", &wnd.m_bWinampCursor},
+    }};
+}
+
+// The window position is never negative, in the file or in the fields.
+void ClampPosition(CMainWnd& wnd) {
+    wnd.m_nWX = wnd.m_nWX < 0 ? 0 : wnd.m_nWX;
+    wnd.m_nWY = wnd.m_nWY < 0 ? 0 : wnd.m_nWY;
+}
+
 } // namespace
 
+// Each key is read with the field's present value (its default) as the
+// fallback. The reads are independent of each other, so the position is
+// repaired once all are in.
 void CMainWnd::LoadSettings() {
     const std::string path = SettingsPath();
     if (path.empty()) {
         return;
     }
-    m_nWX = ReadInt(path, "WX", m_nWX);
-    m_nWY = ReadInt(path, "WY", m_nWY);
-    m_nWX = m_nWX < 0 ? 0 : m_nWX;
-    m_nWY = m_nWY < 0 ? 0 : m_nWY;
+    for (const Setting& setting : Keys(*this, nullptr)) {
+        if (setting.value) {
+            *setting.value = ReadInt(path, setting.key, *setting.value);
+        }
+    }
+    ClampPosition(*this);
     m_nRestoreX = m_nWX;
     m_nRestoreY = m_nWY;
-
-    const Setting settings[] = {
-        {"Width", &m_nWidth},
-        {"Height", &m_nHeight},
-        {"WindowShade", &m_bWindowShade},
-        {"Open", &m_bOpen},
-        {"FontSize", &m_nFontSize},
-        {"WinampButtonHook", &m_bWinampButtonHook},
-        {"AutoShowWindow", &m_bAutoShowWindow},
-        {"ShowPicture", &m_bShowPicture},
-        {"WinampTime", &m_bWinampTime},
-        {"PrintForm", &m_nPrintForm},
-        {"PrintForm2", &m_nPrintForm2},
-        {"Shuffle", &g_bShuffle},
-        {"Repeat", &g_bRepeat},
-        {"WinampCursor", &m_bWinampCursor},
-    };
-    for (const Setting& setting : settings) {
-        *setting.value = ReadInt(path, setting.key, *setting.value);
-    }
 }
 
 void CMainWnd::SaveSettings() {
@@ -80,31 +99,10 @@ void CMainWnd::SaveSettings() {
     if (path.empty()) {
         return;
     }
-    m_nWX = m_nWX < 0 ? 0 : m_nWX;
-    m_nWY = m_nWY < 0 ? 0 : m_nWY;
+    ClampPosition(*this);
     HWND host = HostWindow();
     int iconic = host && IsIconic(host) ? 1 : 0;
-
-    const Setting settings[] = {
-        {"WX", &m_nWX},
-        {"WY", &m_nWY},
-        {"Width", &m_nWidth},
-        {"Height", &m_nHeight},
-        {"WindowShade", &m_bWindowShade},
-        {"Open", &m_bOpen},
-        {"FontSize", &m_nFontSize},
-        {"WinampButtonHook", &m_bWinampButtonHook},
-        {"AutoShowWindow", &m_bAutoShowWindow},
-        {"ShowPicture", &m_bShowPicture},
-        {"WinampTime", &m_bWinampTime},
-        {"PrintForm", &m_nPrintForm},
-        {"PrintForm2", &m_nPrintForm2},
-        {"Iconic", &iconic},
-        {"Shuffle", &g_bShuffle},
-        {"Repeat", &g_bRepeat},
-        {"WinampCursor", &m_bWinampCursor},
-    };
-    for (const Setting& setting : settings) {
+    for (const Setting& setting : Keys(*this, &iconic)) {
         WriteInt(path, setting.key, *setting.value);
     }
 }

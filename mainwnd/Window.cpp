@@ -13,7 +13,6 @@ namespace {
 
 const char kWindowClass[] = "MorvelList";
 const char kWindowCaption[] = "MorvelList";
-const char kObjectProperty[] = "CMainWnd";
 
 // The host's cursors, in the order of m_hCursors: title, slider, close,
 // normal, scroll, size, and the normal one again for the shade button.
@@ -58,7 +57,7 @@ int CMainWnd::Create(HWND hostMain) {
         Show(SW_HIDE);
     }
     LoadSkin();
-    SetPropA(m_hWnd, kObjectProperty, this);
+    SetPropA(m_hWnd, kMainWndProperty, this);
 
     m_Sheet.AddPage(&m_DisplayPage, "表示設定", 0);
     m_Sheet.AddPage(&m_OptionsPage, "オプション", 0);
@@ -106,7 +105,7 @@ void CMainWnd::OnDestroy() {
         m_nHeight = rc.bottom - rc.top;
     }
     SaveSettings();
-    RemovePropA(m_hWnd, kObjectProperty);
+    RemovePropA(m_hWnd, kMainWndProperty);
     m_hWnd = nullptr;
 }
 

@@ -8,7 +8,7 @@
 #include "mainwnd/PluginMessages.h"
 
 LRESULT CALLBACK CMainWnd::WindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
-    CMainWnd* self = static_cast<CMainWnd*>(GetPropA(hwnd, "CMainWnd"));
+    CMainWnd* self = static_cast<CMainWnd*>(GetPropA(hwnd, kMainWndProperty));
     if (!self) {
         return DefWindowProcA(hwnd, message, wParam, lParam);
     }

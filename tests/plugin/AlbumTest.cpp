@@ -89,6 +89,23 @@ TEST_F(AlbumTest, OtherPluginsReadTheAlbumThroughTheInterface) {
     EXPECT_EQ(Code(5), 0);
     EXPECT_EQ(TextAt(Code(11)), "01 first.mp3");
     EXPECT_EQ(SendMessageA(PluginWindow(), WM_USER, 0, 17), 0);
+    EXPECT_EQ(SendMessageA(PluginWindow(), WM_USER, 0, -1), 0);
+
+    // A negative argument selects the first entry or track, one at or past
+    // the end none; code 8 counts the time before the track instead.
+    struct ArgumentCase {
+        int code;
+        int argument;
+        LRESULT answer;
+    } arguments[] = {
+        {3, -7, offset}, {4, -1, size}, {4, 3, 0},     {8, -1, 0}, {8, 2, 30000},
+        {9, -1, 48000},  {9, 2, 0},     {10, -1, 128}, {10, 2, 0}, {10, 0, 128},
+    };
+    for (const ArgumentCase& a : arguments) {
+        EXPECT_EQ(Code(a.code, static_cast<WPARAM>(a.argument)), a.answer)
+            << "code " << a.code << ", argument " << a.argument;
+    }
+    EXPECT_EQ(TextAt(Code(6, static_cast<WPARAM>(-1))), "01 first.mp3");
 }
 
 struct PlayStateCase {

@@ -53,6 +53,7 @@ TEST_F(HostHookTest, TransportButtonsActInsideTheAlbumOnlyWithTheHookAndAnAlbum)
         {"no album", "", false, 40048, {"cmd 40048"}},
         {"accelerator key (high word set)", "", true, MAKEWPARAM(40048, 1), {"cmd 105584"}},
         {"other command", "", true, 40047, {"cmd 40047"}},
+        {"repeat toggle reaches the host", "", true, 40022, {"cmd 40022"}},
     };
     for (const ButtonCase& c : cases) {
         SCOPED_TRACE(c.what);
@@ -219,6 +220,37 @@ TEST_F(HostHookTest, MovingOrRestoringTheHostShowsTheWindowOnlyWhenItIsWanted) {
     ShowWindow(PluginWindow(), SW_HIDE);
     host().MoveMainWindow(10, 10);
     EXPECT_TRUE(IsWindowVisible(PluginWindow()));
+}
+
+struct HostResizeCase {
+    const char* what;
+    UINT message;
+    WPARAM wParam;
+    bool hostMinimised;
+    bool shown;
+};
+
+// Only a plain move or a restored size shows the window again, and never while
+// the host main window is minimised.
+TEST_F(HostHookTest, TheHostWindowShowsThePluginWindowOnlyWhenRestoredOrMoved) {
+    const HostResizeCase cases[] = {
+        {"move", WM_MOVE, 0, false, true},
+        {"restored size", WM_SIZE, SIZE_RESTORED, false, true},
+        {"minimised size", WM_SIZE, SIZE_MINIMIZED, false, false},
+        {"maximised size", WM_SIZE, SIZE_MAXIMIZED, false, false},
+        {"move while minimised", WM_MOVE, 0, true, false},
+        {"restored size while minimised", WM_SIZE, SIZE_RESTORED, true, false},
+    };
+    Start();
+    HWND main = host().MainWindow();
+    for (const HostResizeCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        ShowWindow(main, c.hostMinimised ? SW_MINIMIZE : SW_RESTORE);
+        ShowWindow(PluginWindow(), SW_HIDE);
+        SendMessageA(main, c.message, c.wParam, MAKELPARAM(275, 116));
+        EXPECT_EQ(IsWindowVisible(PluginWindow()) != FALSE, c.shown);
+    }
+    ShowWindow(main, SW_RESTORE);
 }
 
 TEST_F(HostHookTest, TheSettingsEntryShowsTheWindow) {

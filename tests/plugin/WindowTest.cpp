@@ -41,7 +41,13 @@ TEST_F(WindowTest, APlainPopupOwnedByTheHostMainWindow) {
     WNDCLASSA wc = {};
     ASSERT_TRUE(GetClassInfoA(host().PluginModule(0), "MorvelList", &wc));
     EXPECT_EQ(wc.style, static_cast<UINT>(CS_HREDRAW | CS_VREDRAW | CS_DBLCLKS));
-    EXPECT_EQ(wc.hCursor, nullptr);
+    EXPECT_EQ(wc.hCursor, nullptr); // the panels set the cursor
+    EXPECT_EQ(wc.hIcon, nullptr);
+    EXPECT_EQ(wc.lpszMenuName, nullptr);
+    EXPECT_EQ(wc.cbClsExtra, 0);
+    EXPECT_EQ(wc.cbWndExtra, 0);
+    // System colour value 5 itself, never painted: erasing is answered without it.
+    EXPECT_EQ(wc.hbrBackground, reinterpret_cast<HBRUSH>(static_cast<INT_PTR>(5)));
 }
 
 struct FreshRunCase {
