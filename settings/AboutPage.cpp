@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "mainwnd/MainWnd.h"
+#include "panels/GdiGuards.h"
 #include "resource.h"
 
 namespace {
@@ -26,6 +27,29 @@ void FitPicturesToTheirBitmaps(HWND page) {
     }
 }
 
+// A static text wraps a line that is wider than its window and shows only
+// what fits of the first line: "Version 1.09" in its 37-unit control would
+// read "Version". The control grows to the width of its text, in the
+// dialog's font, and keeps its place.
+void WidenToText(HWND control) {
+    if (!control)
+        return;
+    char text[64];
+    const int length = GetWindowTextA(control, text, sizeof text);
+    gdi::WindowDC dc(control);
+    gdi::ScopedSelect font(dc, reinterpret_cast<HFONT>(SendMessageA(control, WM_GETFONT, 0, 0)));
+    SIZE extent;
+    RECT client;
+    if (!dc || !GetTextExtentPoint32A(dc, text, length, &extent) ||
+        !GetClientRect(control, &client) || extent.cx <= client.right)
+        return;
+    RECT window;
+    GetWindowRect(control, &window);
+    const int frame = (window.right - window.left) - client.right;
+    SetWindowPos(control, nullptr, 0, 0, extent.cx + frame, window.bottom - window.top,
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
 } // namespace
 
 CAboutPage::CAboutPage() : CTreePropertyPage(IDD_ABOUT, nullptr, 0) {}
@@ -36,6 +60,7 @@ int CAboutPage::OnInitDialog() {
     char version[32];
     std::snprintf(version, sizeof version, "Version %d.%02d", kVersionMajor, kVersionMinor);
     SetDlgItemTextA(hwnd, IDC_VERSION, version);
+    WidenToText(GetDlgItem(hwnd, IDC_VERSION));
     FitPicturesToTheirBitmaps(hwnd);
     return 1;
 }

@@ -3,6 +3,7 @@
 // so no browser starts).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -93,7 +94,22 @@ protected:
 
 TEST_F(AboutPageTest, OpeningThePageShowsTheVersion) {
     OpenAbout();
-    EXPECT_EQ(WindowText(GetDlgItem(Page(), IDC_VERSION)), L"Version 1.09");
+    HWND version = GetDlgItem(Page(), IDC_VERSION);
+    EXPECT_EQ(WindowText(version), L"Version 1.09");
+    // Where the template puts it; it may only grow to the right to fit its
+    // text, and stays inside the page's group box.
+    RECT placed = {76, 24, 76 + 37, 24 + 8};
+    RECT group = {0, 0, 150, 149};
+    MapDialogRect(Page(), &placed);
+    MapDialogRect(Page(), &group);
+    RECT rc;
+    GetWindowRect(version, &rc);
+    MapWindowPoints(nullptr, Page(), reinterpret_cast<POINT*>(&rc), 2);
+    EXPECT_EQ(rc.left, placed.left);
+    EXPECT_EQ(rc.top, placed.top);
+    EXPECT_EQ(rc.bottom, placed.bottom);
+    EXPECT_GE(rc.right, placed.right);
+    EXPECT_LT(rc.right, group.right);
 }
 
 TEST_F(AboutPageTest, TheLinkIsSubclassedAndTakesTheMouse) {
@@ -251,20 +267,27 @@ TEST_F(AboutPageTest, TheHandCursorIs32By32WithItsHotSpotOnTheFingertip) {
     DestroyCursor(cursor);
 }
 
-TEST_F(AboutPageTest, TheMakerLinesAndTheAddressFitTheirControls) {
+TEST_F(AboutPageTest, EveryTextAndTheAddressFitTheirControls) {
     OpenAbout();
     HDC dc = GetDC(Page());
     HGDIOBJ old = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageA(Page(), WM_GETFONT, 0, 0)));
+    // A static text wider than its control wraps, and its one-line control
+    // then shows only the first words ("Version" without "1.09").
+    const std::vector<std::wstring> texts = {L"Morvel List", L"Version 1.09",
+                                             L"Morvel List project", L"team"};
+    size_t found = 0;
     for (HWND child = GetWindow(Page(), GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
         std::wstring text = WindowText(child);
-        if (text != L"Morvel List project" && text != L"team")
+        if (std::find(texts.begin(), texts.end(), text) == texts.end())
             continue;
+        ++found;
         SIZE extent;
         GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &extent);
         RECT rc;
         GetClientRect(child, &rc);
         EXPECT_LE(extent.cx, rc.right) << "\"" << std::string(text.begin(), text.end()) << "\"";
     }
+    EXPECT_EQ(found, texts.size());
     SelectObject(dc, old);
     ReleaseDC(Page(), dc);
 
