@@ -18,6 +18,15 @@ void ToggleAlbumFlag(int& flag, int hook, HWND host, LPARAM hostMessage) {
 } // namespace
 
 void CMainWnd::OnContextMenu(int x, int y) {
+    if (x == -1 && y == -1) {
+        // Opened from the keyboard (the menu key, Shift+F10): there is no
+        // pointer position, so the menu opens at the window's top-left corner
+        // instead of the screen's.
+        POINT corner = {0, 0};
+        ClientToScreen(m_hWnd, &corner);
+        x = corner.x;
+        y = corner.y;
+    }
     HMENU menu = LoadMenuA(g_PluginHeader.hDllInstance, MAKEINTRESOURCEA(IDR_CONTEXTMENU));
     if (!menu) {
         return;

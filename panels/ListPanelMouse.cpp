@@ -15,7 +15,8 @@ constexpr int kMinWidth = 275;
 constexpr int kMinHeight = 116;
 constexpr int kStepAcross = 25;
 constexpr int kStepDown = 29;
-constexpr int kSeekSpan = 98; // knob travel in pixels: groove 107 less knob 8, less 1
+constexpr int kSeekSpan = 98;        // knob travel in pixels: groove 107 less knob 8, less 1
+constexpr int kMinScrollHeight = 76; // at or below it the scroll track has no span
 
 int Clamp(int value, int low, int high) {
     return std::max(low, std::min(value, high));
@@ -85,8 +86,11 @@ BOOL CListPanel::OnMouseMove(UINT flags, int x, int y) {
         return TRUE;
     }
     if (m_scrollBar.m_bPressed) {
+        // The drag spans the track less the thumb. A window of 76 pixels or
+        // less (only from a hand-edited settings file) leaves the top alone,
+        // as the press on the track does.
         const int span = client.bottom - 75;
-        if (span > 0) {
+        if (client.bottom > kMinScrollHeight) {
             const int t = Clamp(y - 19, 0, span);
             const int n = Scale(m_scrollBar.m_nMax, t, span);
             if (n != m_scrollBar.m_nPos) {
@@ -220,7 +224,7 @@ BOOL CListPanel::OnLButtonDown(UINT flags, int x, int y) {
         // The thumb jumps to centre on the pointer and the drag goes on from
         // there. A window too low for a track span leaves the top alone.
         const int span = height - 76;
-        if (span > 0) {
+        if (height > kMinScrollHeight) {
             const int n = Scale(maxTop, Clamp(y - 29, 0, span), span);
             if (n != top) {
                 top = std::max(n, 0);

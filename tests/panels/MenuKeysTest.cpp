@@ -99,6 +99,8 @@ struct MenuDriver {
     bool shuffleChecked = false;
     bool repeatChecked = false;
     bool seen = false;
+    bool cancel = false; // end the menu without a choice instead
+    RECT where = {};     // the menu window's screen rectangle
 
     static void CALLBACK OnTimer(HWND, UINT, UINT_PTR id, DWORD) {
         KillTimer(nullptr, id);
@@ -109,10 +111,15 @@ struct MenuDriver {
             return;
         }
         self->seen = true;
+        GetWindowRect(menuWindow, &self->where);
         HMENU menu = reinterpret_cast<HMENU>(SendMessageA(menuWindow, MN_GETHMENU, 0, 0));
         if (menu) {
             self->shuffleChecked = GetMenuState(menu, IDM_SHUFFLE, MF_BYCOMMAND) & MF_CHECKED;
             self->repeatChecked = GetMenuState(menu, IDM_REPEAT, MF_BYCOMMAND) & MF_CHECKED;
+        }
+        if (self->cancel) {
+            EndMenu();
+            return;
         }
         for (int i = 0; i < self->downs; ++i) {
             PostMessageA(menuWindow, WM_KEYDOWN, VK_DOWN, 0);
@@ -123,11 +130,11 @@ struct MenuDriver {
         KillTimer(nullptr, id);
         EndMenu();
     }
-    void Open(CMainWnd& owner) {
+    void Open(CMainWnd& owner, int x = 300, int y = 300) {
         current = this;
         SetTimer(nullptr, 0, 150, OnTimer);
         const UINT_PTR watchdog = SetTimer(nullptr, 0, 3000, Watchdog);
-        owner.OnContextMenu(300, 300);
+        owner.OnContextMenu(x, y);
         KillTimer(nullptr, watchdog);
         current = nullptr;
     }
@@ -179,6 +186,29 @@ TEST(ContextMenu, ShuffleAndRepeatWithAndWithoutTheHook) {
         EXPECT_EQ(HostMessages(desk.host), c.hostMessages) << c.name;
     }
     g_bShuffle = g_bRepeat = 0;
+}
+
+TEST(ContextMenu, OpensAtThePointerOrFromTheKeyboardAtTheWindow) {
+    struct Case {
+        const char* name;
+        int x, y;             // as WM_CONTEXTMENU brings them
+        int expectX, expectY; // the menu's top-left corner; the window is at (40, 40)
+    } cases[] = {
+        {"right click", 300, 310, 300, 310},
+        {"menu key", -1, -1, 40, 40},
+    };
+    for (const Case& c : cases) {
+        PanelDesk desk(275, 116);
+        SetForegroundWindow(desk.wnd);
+        ASSERT_EQ(desk.WindowRect().left, 40);
+        ASSERT_EQ(desk.WindowRect().top, 40);
+        MenuDriver driver;
+        driver.cancel = true;
+        driver.Open(*desk.owner, c.x, c.y);
+        EXPECT_TRUE(driver.seen) << c.name;
+        EXPECT_EQ(driver.where.left, c.expectX) << c.name;
+        EXPECT_EQ(driver.where.top, c.expectY) << c.name;
+    }
 }
 
 TEST(ContextMenu, CancelledMenuChangesNothing) {

@@ -193,17 +193,28 @@ TEST(ListPanelScroll, TrackPressCentresTheThumbAndTheDragFollows) {
 }
 
 TEST(ListPanelScroll, TooLowAWindowLeavesTheTopAlone) {
-    PanelDesk desk(275, 70); // only through a hand-edited settings file
-    desk.AddTracks(Tracks(30));
-    desk.Paint();
-    CListPanel& p = desk.panel;
-    p.m_scrollBar.m_nPos = 0;
-    p.OnLButtonDown(0, 275 - 12, 25);
-    p.OnMouseMove(MK_LBUTTON, 275 - 12, 60);
-    EXPECT_GE(p.m_scrollBar.m_nPos, 0);
-    EXPECT_LE(p.m_scrollBar.m_nPos, p.m_scrollBar.m_nMax);
-    p.OnLButtonUp(0, 275 - 12, 60);
-    desk.Paint();
+    // Heights of 76 or less come only from a hand-edited settings file: there
+    // the press and the drag leave the top where it was. At 77 the drag works.
+    struct Case {
+        int height;
+        bool moves; // to maxTop on a drag to the bottom
+    } cases[] = {{60, false}, {70, false}, {75, false}, {76, false}, {77, true}};
+    for (const Case& c : cases) {
+        PanelDesk desk(275, c.height);
+        desk.AddTracks(Tracks(30));
+        desk.Paint();
+        CListPanel& p = desk.panel;
+        const int maxTop = p.m_scrollBar.m_nMax;
+        ASSERT_GT(maxTop, 1) << c.height;
+        p.m_scrollBar.m_nPos = 1;
+        EXPECT_TRUE(p.OnLButtonDown(0, 275 - 12, 21)) << c.height;
+        EXPECT_TRUE(p.m_scrollBar.m_bPressed) << c.height;
+        EXPECT_EQ(p.m_scrollBar.m_nPos, 1) << c.height;
+        p.OnMouseMove(MK_LBUTTON, 275 - 12, 3000);
+        EXPECT_EQ(p.m_scrollBar.m_nPos, c.moves ? maxTop : 1) << c.height;
+        p.OnLButtonUp(0, 275 - 12, 3000);
+        desk.Paint();
+    }
 }
 
 class SeekBarTest : public ::testing::Test {

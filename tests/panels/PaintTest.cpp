@@ -298,4 +298,44 @@ TEST(SkinBitmap, IsTheRealResource) {
     }
 }
 
+TEST(SkinBitmap, SymbolsSitInsideTheRegionsThatAnswerThem) {
+    // The light symbol colour of the skin: the mini transport symbols, the
+    // scroll arrows and the title-bar buttons.
+    const uint32_t symbol = Rgb(196, 202, 220);
+    const SIZE sizes[] = {{275, 116}, {412, 203}, {351, 145}};
+    for (const SIZE& size : sizes) {
+        PanelDesk desk(size.cx, size.cy, false);
+        const Image img = desk.Paint();
+        CListPanel& p = desk.panel;
+        struct Area {
+            const char* name;
+            CSkinRegion* region;
+        } areas[] = {
+            {"previous", &p.m_prevButton}, {"play", &p.m_playButton},
+            {"pause", &p.m_pauseButton},   {"stop", &p.m_stopButton},
+            {"next", &p.m_nextButton},     {"eject", &p.m_ejectButton},
+            {"scroll up", &p.m_scrollUp},  {"scroll down", &p.m_scrollDown},
+            {"close", &p.m_close},         {"shade", &p.m_shade},
+        };
+        for (const Area& area : areas) {
+            const RECT r = p.ResolveRect(area.region->m_rc);
+            EXPECT_GE(img.Count(symbol, r.left, r.top, r.right, r.bottom), 4)
+                << area.name << " at " << size.cx << "x" << size.cy;
+        }
+        // No symbol pixel of the title bar or the bottom bar lies outside them.
+        for (int y = 0; y < size.cy; ++y) {
+            for (int x = 0; x < size.cx; ++x) {
+                if (img.At(x, y) != symbol) {
+                    continue;
+                }
+                bool inside = false;
+                for (const Area& area : areas) {
+                    inside = inside || RectContains(p.ResolveRect(area.region->m_rc), x, y);
+                }
+                EXPECT_TRUE(inside) << x << "," << y << " at " << size.cx << "x" << size.cy;
+            }
+        }
+    }
+}
+
 } // namespace
