@@ -53,6 +53,8 @@ const Bytes& BenchAlbumBytes() {
     return album;
 }
 
+namespace {
+
 const std::string& BenchAlbumPath() {
     static const std::string path = [] {
         std::filesystem::path p = std::filesystem::temp_directory_path() /
@@ -68,4 +70,19 @@ const std::string& BenchAlbumPath() {
         return p.string();
     }();
     return path;
+}
+
+} // namespace
+
+MemoryByteSource BenchAlbumInMemory() {
+    const Bytes& bytes = BenchAlbumBytes();
+    return MemoryByteSource(bytes.data(), static_cast<uint32_t>(bytes.size()));
+}
+
+std::unique_ptr<IByteSource> OpenBenchAlbumFile(benchmark::State& state) {
+    std::unique_ptr<IByteSource> file = OpenFileForReading(BenchAlbumPath().c_str());
+    if (!file) {
+        state.SkipWithError("cannot open the album file");
+    }
+    return file;
 }

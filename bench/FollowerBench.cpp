@@ -35,8 +35,7 @@ TickResult FollowerTick(const CTrackList& tracks, int outputTime, int corrected)
 
 // Arguments: the track the output time lies in, and the time correction flag.
 void BM_FollowerTick(benchmark::State& state) {
-    const Bytes& bytes = BenchAlbumBytes();
-    MemoryByteSource source(bytes.data(), static_cast<uint32_t>(bytes.size()));
+    MemoryByteSource source = BenchAlbumInMemory();
     CArchiveIndex index;
     CTrackList tracks;
     LoadAlbum(source, index, tracks, CodePage932());

@@ -19,9 +19,8 @@ void LoadOnce(benchmark::State& state, IByteSource& file) {
 }
 
 void BM_LoadAlbumInMemory(benchmark::State& state) {
-    const Bytes& bytes = BenchAlbumBytes();
     for (auto _ : state) {
-        MemoryByteSource source(bytes.data(), static_cast<uint32_t>(bytes.size()));
+        MemoryByteSource source = BenchAlbumInMemory();
         LoadOnce(state, source);
     }
     state.SetItemsProcessed(state.iterations() * kBenchTracks);
@@ -31,11 +30,9 @@ BENCHMARK(BM_LoadAlbumInMemory)->Unit(benchmark::kMillisecond);
 // Open, load and close, as CMainWnd::LoadArchive does (the file stays in
 // the page cache between iterations, as it does while the host plays it).
 void BM_LoadAlbumFromFile(benchmark::State& state) {
-    const std::string& path = BenchAlbumPath();
     for (auto _ : state) {
-        std::unique_ptr<IByteSource> file = OpenFileForReading(path.c_str());
+        std::unique_ptr<IByteSource> file = OpenBenchAlbumFile(state);
         if (!file) {
-            state.SkipWithError("cannot open the album file");
             break;
         }
         LoadOnce(state, *file);

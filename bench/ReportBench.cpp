@@ -9,8 +9,7 @@
 namespace {
 
 void BM_InfoJsonFormat(benchmark::State& state) {
-    const Bytes& bytes = BenchAlbumBytes();
-    MemoryByteSource source(bytes.data(), static_cast<uint32_t>(bytes.size()));
+    MemoryByteSource source = BenchAlbumInMemory();
     const AlbumReport report = BuildAlbumReport(source);
     size_t length = 0;
     for (auto _ : state) {
@@ -23,11 +22,9 @@ void BM_InfoJsonFormat(benchmark::State& state) {
 BENCHMARK(BM_InfoJsonFormat)->Unit(benchmark::kMicrosecond);
 
 void BM_InfoJsonCommand(benchmark::State& state) {
-    const std::string& path = BenchAlbumPath();
     for (auto _ : state) {
-        std::unique_ptr<IByteSource> file = OpenFileForReading(path.c_str());
+        std::unique_ptr<IByteSource> file = OpenBenchAlbumFile(state);
         if (!file) {
-            state.SkipWithError("cannot open the album file");
             break;
         }
         std::string json = FormatJson(BuildAlbumReport(*file));

@@ -55,6 +55,14 @@ TEST(AlbumLoaderTest, IndexesStoredMembersAndTracksTheMp3s) {
     EXPECT_EQ(tracks.totalTime, 300);
 }
 
+// A one-member archive followed by the first keep bytes of a member named name.
+Bytes CutSecondMember(const std::string& name, size_t keep) {
+    Bytes file = ZipWriter().Add("a.mp3", Mp3("x")).WithoutCentralDirectory().Build();
+    Bytes next = ZipWriter().Add(name, Mp3("x")).Build();
+    file.insert(file.end(), next.begin(), next.begin() + static_cast<long>(keep));
+    return file;
+}
+
 TEST(AlbumLoaderTest, WalkCases) {
     std::string name259(255, 'n'), name260(256, 'n');
     name259 += ".mp3";
@@ -103,21 +111,9 @@ TEST(AlbumLoaderTest, WalkCases) {
         {"the extra field is stepped over",
          ZipWriter().Add(withExtra).Add("b.mp3", Mp3("x")).Build(),
          {1, {"e.mp3", "b.mp3"}, 2}},
-        {"a truncated header ends the walk",
-         [] {
-             Bytes f = ZipWriter().Add("a.mp3", Mp3("x")).WithoutCentralDirectory().Build();
-             Bytes next = ZipWriter().Add("b.mp3", Mp3("x")).Build();
-             f.insert(f.end(), next.begin(), next.begin() + 20);
-             return f;
-         }(),
-         {1, {"a.mp3"}, 1}},
+        {"a truncated header ends the walk", CutSecondMember("b.mp3", 20), {1, {"a.mp3"}, 1}},
         {"a name cut by the end of the file ends the walk",
-         [] {
-             Bytes f = ZipWriter().Add("a.mp3", Mp3("x")).WithoutCentralDirectory().Build();
-             Bytes next = ZipWriter().Add("bbbbbbbbbb.mp3", Mp3("x")).Build();
-             f.insert(f.end(), next.begin(), next.begin() + 35);
-             return f;
-         }(),
+         CutSecondMember("bbbbbbbbbb.mp3", 35),
          {1, {"a.mp3"}, 1}},
     };
     for (const auto& c : cases) {

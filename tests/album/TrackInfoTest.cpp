@@ -324,6 +324,43 @@ TEST(TrackInfoTest, ReadsNothingOutsideAShortMember) {
     EXPECT_EQ(cut.tagFlags, 0);
 }
 
+// A file that shrank after its size was taken: reads from cut on return
+// nothing, though Size() still promises the bytes.
+class ShrunkSource : public IByteSource {
+public:
+    ShrunkSource(Bytes bytes, uint32_t cut) : bytes_(std::move(bytes)), cut_(cut) {}
+    uint32_t ReadAt(uint32_t pos, void* buf, uint32_t len) override {
+        if (pos >= cut_) {
+            return 0;
+        }
+        uint32_t n = std::min(len, cut_ - pos);
+        std::memcpy(buf, bytes_.data() + pos, n);
+        return n;
+    }
+    uint32_t Size() const override { return static_cast<uint32_t>(bytes_.size()); }
+
+private:
+    Bytes bytes_;
+    uint32_t cut_;
+};
+
+TEST(TrackInfoTest, FrameBodyThatCannotBeReadGivesAnEmptyText) {
+    Bytes member = Concat({Id3v2Builder()
+                               .Text("TPE1", 0, ToBytes("Whole"))
+                               .Text("TIT2", 0, ToBytes("Cut short"))
+                               .Build(),
+                           MpegAudio(kMpeg1Layer3At128, 1600), Id3v1("v1 title", "v1 artist")});
+    // 10 header + TPE1 (10 + 6) + TIT2 header (10) + 3 bytes of its body.
+    ShrunkSource source(member, 10 + 16 + 10 + 3);
+    TrackInfo info;
+    EXPECT_EQ(info.Analyse(source, 0, static_cast<uint32_t>(member.size()), CodePage932()), 1);
+    EXPECT_STREQ(info.GetArtist(), "Whole");
+    EXPECT_STREQ(info.FindFrame("TIT2"), "");
+    EXPECT_STREQ(info.GetTitle(), "");
+    EXPECT_EQ(info.duration, 0);
+    EXPECT_EQ(info.bitrate, 128);
+}
+
 // A source of 4 GiB - 1 bytes holding one frame header and zeros: the longest
 // member the 32-bit positions allow, at the lowest bit rate.
 class HugeSource : public IByteSource {

@@ -107,6 +107,18 @@ const FollowCase kFollowCases[] = {
      Bit(DOCK_EQUALIZER) | Bit(DOCK_PLAYLIST),
      Bit(DOCK_SELF) | Bit(DOCK_EQUALIZER) | Bit(DOCK_PLAYLIST) | Bit(DOCK_BROWSER),
      TRUE},
+    // The mini browser on the plug-in window's right (with the equaliser
+    // below it, also on that side) reaches the main window only through the
+    // plug-in window, and the host leaves both where they are. The plug-in
+    // window hangs below the main window, which is the window that moved: only
+    // that contact counts, else the plug-in window would stay with the browser.
+    {"the moved window above wins over a side neighbour tried first",
+     {{400, 416, 275, 116}, {}, {675, 474, 275, 58}, {675, 417, 275, 57}, kMain},
+     40,
+     25,
+     0,
+     Bit(DOCK_SELF) | Bit(DOCK_EQUALIZER) | Bit(DOCK_BROWSER),
+     TRUE},
     {"one pixel below the main window",
      {{430, 417, 275, 116}, {}, {}, {}, kMain},
      100,
@@ -249,6 +261,24 @@ TEST(Docking, NothingDocksWithNoHostWindowVisible) {
     desk.MoveBy(DOCK_MAIN, 50, 50);
     owner.FollowHost(DOCK_MAIN);
     EXPECT_EQ(desk.Rect(DOCK_SELF), self);
+}
+
+// The plug-in window below the main window; the mini browser and under it
+// the equaliser on its right, touching nothing else.
+TEST(Docking, NotViaSelfBarsOnlyTheFirstStep) {
+    DockingDesk desk({{400, 416, 275, 116}, {}, {675, 474, 275, 58}, {675, 417, 275, 57}, kMain});
+    CMainWnd& owner = *desk.owner;
+    owner.RebuildDocking(DOCK_MAIN);
+    // Browser -> equaliser -> plug-in window -> main window: only the first
+    // step may not lead into the plug-in window.
+    EXPECT_TRUE(owner.IsConnectedNotViaSelf(DOCK_BROWSER, DOCK_MAIN));
+    EXPECT_TRUE(owner.IsConnectedNotViaSelf(DOCK_EQUALIZER, DOCK_MAIN));
+    // The main window's only neighbour is the plug-in window.
+    EXPECT_FALSE(owner.IsConnectedNotViaSelf(DOCK_MAIN, DOCK_BROWSER));
+    EXPECT_TRUE(owner.IsConnected(DOCK_MAIN, DOCK_BROWSER));
+    for (BOOL visited : owner.m_dockVisited) {
+        EXPECT_FALSE(visited);
+    }
 }
 
 TEST(Docking, SearchesLeaveNoVisitedMarks) {

@@ -1,7 +1,5 @@
 #include "AlbumCheck.h"
 
-#include <cstring>
-
 #include "album/AlbumLoader.h"
 #include "album/BoundedReader.h"
 #include "album/LocalHeaderWalk.h"
