@@ -24,6 +24,9 @@ FakeHost::~FakeHost() {
 
 LRESULT CALLBACK FakeHost::Proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     FakeHost* self = static_cast<FakeHost*>(GetPropA(hwnd, "FakeHost"));
+    if (self && self->seen) {
+        self->seen(message);
+    }
     if (self && (message == WM_USER || message == WM_COMMAND)) {
         return self->OnMessage(message, wParam, lParam);
     }

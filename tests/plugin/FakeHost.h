@@ -6,6 +6,7 @@
 
 #include <windows.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -34,6 +35,9 @@ public:
     // The value of *watch at each command received (e.g. the button hook).
     const int* watch = nullptr;
     std::vector<int> watched;
+    // Called with every message the window's own procedure receives, that is
+    // after a subclass has passed it on.
+    std::function<void(UINT)> seen;
 
 private:
     static LRESULT CALLBACK Proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);

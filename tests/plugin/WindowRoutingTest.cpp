@@ -265,6 +265,30 @@ TEST_F(WindowRoutingTest, DestroyTakesDownTheSettingsDialogTheWindowAndTheClass)
     wnd->Destroy(); // again: nothing left to do
 }
 
+// The subclass passes the host's move or size on first; only when the host has
+// handled it is the plug-in window moved along (when docked) and shown again.
+TEST_F(WindowRoutingTest, TheHostHandlesItsMoveBeforeThePluginWindowIsShownAgain) {
+    ASSERT_EQ(g_MainWnd.Create(host.Window()), 1);
+    KillTimer(g_MainWnd.m_hWnd, ID_TIMER_POLL);
+    HookHostWindow(host.Window());
+    for (UINT message : {WM_MOVE, WM_SIZE}) {
+        SCOPED_TRACE(testing::Message() << "message 0x" << std::hex << message);
+        ShowWindow(g_MainWnd.m_hWnd, SW_HIDE);
+        std::vector<bool> shownWhenTheHostSawIt;
+        host.seen = [&](UINT seen) {
+            if (seen == message) {
+                shownWhenTheHostSawIt.push_back(IsWindowVisible(g_MainWnd.m_hWnd) != FALSE);
+            }
+        };
+        SendMessageA(host.Window(), message, 0, MAKELPARAM(300, 300));
+        host.seen = nullptr;
+        EXPECT_EQ(shownWhenTheHostSawIt, std::vector<bool>{false});
+        EXPECT_TRUE(IsWindowVisible(g_MainWnd.m_hWnd));
+    }
+    UnhookHostWindow();
+    g_MainWnd.Destroy();
+}
+
 TEST_F(WindowRoutingTest, FindThreadWindowMatchesTheWholeClassNameOnThisThreadOnly) {
     EXPECT_EQ(FindThreadWindow("Winamp v1.x"), host.Window());
     EXPECT_EQ(FindThreadWindow("winamp v1.x"), nullptr);
