@@ -249,6 +249,27 @@ TEST_F(AlbumTest, ThePictureIsCopiedBesideTheLibraryAndShownInTheBrowser) {
     }
 }
 
+// The picture file is held open without sharing elsewhere: it cannot be
+// created anew, so nothing is written and the browser is not asked.
+TEST_F(AlbumTest, APictureFileHeldOpenElsewhereIsLeftAloneAndNotShown) {
+    const std::string picturePath = dir_ + "gen_MvlList.jpg";
+    WriteFile("gen_MvlList.jpg", ToBytes("earlier"));
+    HANDLE held = CreateFileA(picturePath.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING,
+                              FILE_ATTRIBUTE_NORMAL, nullptr);
+    ASSERT_NE(held, INVALID_HANDLE_VALUE);
+    ZipWriter zip;
+    zip.Add("1.mp3", ToBytes("x")).Add("a.jpg", ToBytes("picture"));
+    standin::HostOptions options;
+    options.playlist = {WriteFile("album.zip", zip.Build())};
+    Start(options, "ShowPicture=1\n");
+    size_t from = host().Log().size();
+    Tick();
+    CloseHandle(held);
+    EXPECT_EQ(Code(1), 1);
+    EXPECT_TRUE(TraceFrom(from).empty());
+    EXPECT_EQ(ReadAll(picturePath), "earlier");
+}
+
 TEST_F(AlbumTest, WithShowPictureOffNothingIsExported) {
     ZipWriter zip;
     zip.Add("1.mp3", ToBytes("x")).Add("a.jpg", ToBytes("picture"));
