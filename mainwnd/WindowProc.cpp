@@ -72,6 +72,13 @@ LRESULT CALLBACK CMainWnd::WindowProc(HWND hwnd, UINT message, WPARAM wParam, LP
         case WM_RBUTTONUP:
             panel->OnRButtonUp(flags, x, y); // the default procedure raises WM_CONTEXTMENU
             break;
+        case WM_CAPTURECHANGED:
+            // Another window took the capture in the middle of a press (Alt+Tab,
+            // a menu, a dialog): its release will not come here.
+            if (reinterpret_cast<HWND>(lParam) != hwnd) {
+                panel->OnCaptureLost();
+            }
+            break;
         case WM_MOUSEWHEEL:
             // The delta travels with its bits unchanged: a downward turn has bit 15 set.
             panel->OnMouseWheel(LOWORD(wParam), static_cast<short>(HIWORD(wParam)), x, y);

@@ -23,6 +23,7 @@ public:
     BOOL OnLButtonDblClk(UINT flags, int x, int y) override;
     BOOL OnRButtonUp(UINT flags, int x, int y) override;
     void OnMouseWheel(UINT keys, short delta, int x, int y) override;
+    void OnCaptureLost() override;
 
     void SelectNext();
     void SelectPrevious();

@@ -3,6 +3,7 @@
 // and selecting or playing a row. What the list panel does not take goes to
 // the base (title-bar drag, close and window-shade buttons).
 #include <algorithm>
+#include <climits>
 
 #include "album/TrackList.h"
 #include "host/HostMessages.h"
@@ -316,7 +317,10 @@ BOOL CListPanel::OnLButtonUp(UINT flags, int x, int y) {
             // knob's position itself.
             const unsigned offset = std::min(static_cast<unsigned>(m_seekBar.m_nPos),
                                              static_cast<unsigned>(track->duration - 1000));
-            m_pOwner->SeekTo(m_pOwner->m_TrackList.curStart + static_cast<int>(offset));
+            // Start times of inflated members reach INT_MAX; the sum stops there.
+            const long long target =
+                static_cast<long long>(m_pOwner->m_TrackList.curStart) + offset;
+            m_pOwner->SeekTo(target > INT_MAX ? INT_MAX : static_cast<int>(target));
         }
         m_seekBar.m_bPressed = m_seekBar.m_bHot = FALSE;
         ReleaseCapture();
@@ -353,4 +357,16 @@ void CListPanel::OnMouseWheel(UINT, short delta, int, int) {
     }
     Paint(nullptr);
     m_nWheelDelta = static_cast<short>(m_nWheelDelta % WHEEL_DELTA);
+}
+
+void CListPanel::OnCaptureLost() {
+    // A seek that loses its release seeks nothing: the knob goes back to the
+    // playing position at the next paint. The list stays where it was scrolled.
+    m_sizeGrip.CancelPress();
+    const bool scrolling = m_scrollBar.CancelPress();
+    const bool seeking = m_seekBar.CancelPress();
+    if (scrolling || seeking) {
+        Paint(nullptr);
+    }
+    CSkinPanel::OnCaptureLost();
 }

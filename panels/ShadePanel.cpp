@@ -183,3 +183,8 @@ BOOL CShadePanel::OnLButtonUp(UINT flags, int x, int y) {
     ReleaseCapture();
     return TRUE;
 }
+
+void CShadePanel::OnCaptureLost() {
+    m_widthGrip.CancelPress();
+    CSkinPanel::OnCaptureLost();
+}

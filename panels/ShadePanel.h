@@ -13,6 +13,7 @@ public:
     BOOL OnMouseMove(UINT flags, int x, int y) override;
     BOOL OnLButtonDown(UINT flags, int x, int y) override;
     BOOL OnLButtonUp(UINT flags, int x, int y) override;
+    void OnCaptureLost() override;
 
     CSkinRegion m_widthGrip;
 };

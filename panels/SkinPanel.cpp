@@ -197,3 +197,12 @@ void CSkinPanel::OnClose() {
         PostMessageA(m_hWndMain, WM_CLOSE, 0, 0);
     }
 }
+
+void CSkinPanel::OnCaptureLost() {
+    const bool closing = m_close.CancelPress();
+    const bool shading = m_shade.CancelPress();
+    m_title.CancelPress();
+    if (closing || shading) {
+        Paint(nullptr); // the pressed picture goes
+    }
+}

@@ -32,6 +32,10 @@ public:
     virtual void SetWindowShade(BOOL shaded);
     virtual void OnClose();
     virtual BOOL SnapToWindow(HWND target, RECT* rc);
+    // The window lost the mouse capture to another window (Alt+Tab, a menu, a
+    // dialog) while a region was pressed: the release will never come, so the
+    // press ends here without acting, and no drag goes on with no button held.
+    virtual void OnCaptureLost();
 
     void Bind(CMainWnd* owner, HWND hwnd, HBITMAP skin, HBITMAP textBitmap);
     void SetCursors(HCURSOR title, HCURSOR slider, HCURSOR close, HCURSOR normal, HCURSOR scroll,

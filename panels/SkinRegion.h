@@ -15,6 +15,14 @@ public:
     RECT m_rc{0, 0, 0, 0}; // anchored rectangle
     BOOL m_bPressed = FALSE;
     BOOL m_bHot = FALSE; // pressed, and the pointer inside at the last test
+
+    // Ends a press without acting on it; tells whether one was under way.
+    bool CancelPress() {
+        const bool wasPressed = m_bPressed != FALSE;
+        m_bPressed = FALSE;
+        m_bHot = FALSE;
+        return wasPressed;
+    }
 };
 
 // The list panel's vertical scroll bar: m_rc is the thumb at its top position,

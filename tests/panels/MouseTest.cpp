@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <climits>
 #include <string>
 #include <vector>
 
@@ -240,6 +241,19 @@ TEST_F(SeekBarTest, ReleaseAtTheFarRightSeeksOneSecondBeforeTheEnd) {
     EXPECT_EQ(GetCapture(), nullptr);
     // SeekTo(curStart + 199000); the host is asked for that time + 100.
     EXPECT_EQ(LastJump(desk.host), 200000 + 199000 + 100);
+}
+
+TEST_F(SeekBarTest, ReleaseBehindAnInflatedTrackStopsAtTheLargestTime) {
+    // A member that claims nearly INT_MAX ms before the playing track: the
+    // seek target saturates instead of wrapping round to a negative time.
+    desk.AddTracks({{"", "a", INT_MAX - 1000}, {"", "b", 200000}});
+    desk.SetPlaying(1, 0);
+    desk.Paint();
+    CListPanel& p = desk.panel;
+    EXPECT_TRUE(p.OnLButtonDown(0, 18, 116 - 20));
+    p.OnMouseMove(MK_LBUTTON, 400, 116 - 20);
+    EXPECT_TRUE(p.OnLButtonUp(0, 400, 116 - 20));
+    EXPECT_EQ(LastJump(desk.host), INT_MAX);
 }
 
 TEST_F(SeekBarTest, TrackPressJumpsTheKnobAndReleaseSeeksThere) {
