@@ -6,9 +6,9 @@
 
 namespace {
 
-Bytes Mp3(uint32_t audioBytes = 1600, MpegSpec spec = {}) {
+Bytes Mp3(uint32_t audioBytes = 1600, MpegSpec format = {}) {
     return Concat(
-        {Id3v2Builder().Text("TIT2", 0, ToBytes("t")).Build(), MpegAudio(spec, audioBytes)});
+        {Id3v2Builder().Text("TIT2", 0, ToBytes("t")).Build(), MpegAudio(format, audioBytes)});
 }
 
 // A VBR first frame: the encoder's "Xing" block behind the side information.

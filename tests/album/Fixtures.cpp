@@ -42,8 +42,8 @@ Bytes MpegHeaderBytes(const MpegSpec& s) {
             static_cast<unsigned char>(s.mono ? 0xC0 : 0x00)};
 }
 
-Bytes MpegAudio(const MpegSpec& spec, uint32_t audioBytes) {
-    Bytes out = MpegHeaderBytes(spec);
+Bytes MpegAudio(const MpegSpec& format, uint32_t audioBytes) {
+    Bytes out = MpegHeaderBytes(format);
     out.resize(audioBytes, 0x55);
     return out;
 }

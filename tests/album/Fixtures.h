@@ -23,10 +23,10 @@ struct MpegSpec {
     int samplingIndex = 0;
     bool mono = false;
 };
-Bytes MpegHeaderBytes(const MpegSpec& spec);
+Bytes MpegHeaderBytes(const MpegSpec& format);
 
 // audioBytes of audio: the frame header, then filler.
-Bytes MpegAudio(const MpegSpec& spec, uint32_t audioBytes);
+Bytes MpegAudio(const MpegSpec& format, uint32_t audioBytes);
 
 // An ID3v2 tag of major version 3 or 4.
 class Id3v2Builder {

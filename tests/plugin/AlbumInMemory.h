@@ -17,14 +17,14 @@ struct TrackSpec {
 
 inline void FillAlbum(CMainWnd& wnd, std::initializer_list<TrackSpec> tracks) {
     uint32_t offset = 30;
-    for (const TrackSpec& spec : tracks) {
-        uint32_t size = static_cast<uint32_t>(spec.duration) * 16; // 128 kbit/s
-        wnd.m_ArchiveIndex.Add(spec.name, offset, size);
+    for (const TrackSpec& track : tracks) {
+        uint32_t size = static_cast<uint32_t>(track.duration) * 16; // 128 kbit/s
+        wnd.m_ArchiveIndex.Add(track.name, offset, size);
         TrackInfo info;
-        info.duration = spec.duration;
-        info.sampleRate = spec.sampleRate;
+        info.duration = track.duration;
+        info.sampleRate = track.sampleRate;
         wnd.m_TrackList.AddTrack(wnd.m_ArchiveIndex.tail, info, SystemCodePage());
-        offset += size + 30 + static_cast<uint32_t>(std::strlen(spec.name));
+        offset += size + 30 + static_cast<uint32_t>(std::strlen(track.name));
     }
     wnd.m_bAlbumLoaded = wnd.m_TrackList.GetCount() > 0 ? 1 : 0;
 }

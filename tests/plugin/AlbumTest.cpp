@@ -56,11 +56,11 @@ TEST_F(AlbumTest, WithoutAnAlbumTheInterfaceAnswersEmpty) {
 TEST_F(AlbumTest, OtherPluginsReadTheAlbumThroughTheInterface) {
     const Bytes picture = ToBytes("not really a JPEG");
     ZipWriter zip;
-    MpegSpec spec;
-    spec.samplingIndex = 1; // 48000 Hz
+    MpegSpec format;
+    format.samplingIndex = 1; // 48000 Hz
     zip.Add("cover.jpg", picture)
-        .Add("01 first.mp3", MpegAudio(spec, 10000 * 16))
-        .Add("CD\\02 second.mp3", MpegAudio(spec, 20000 * 16));
+        .Add("01 first.mp3", MpegAudio(format, 10000 * 16))
+        .Add("CD\\02 second.mp3", MpegAudio(format, 20000 * 16));
     const Bytes archive = zip.Build();
     StartWith({WriteFile("album.zip", archive)});
 

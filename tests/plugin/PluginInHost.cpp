@@ -113,13 +113,13 @@ std::string PluginInHost::WriteFile(const std::string& name, const Bytes& bytes)
 std::string PluginInHost::WriteAlbum(const std::string& name, const std::vector<int>& lengthsMs,
                                      int samplingIndex) {
     ZipWriter zip;
-    MpegSpec spec;
-    spec.samplingIndex = samplingIndex;
+    MpegSpec format;
+    format.samplingIndex = samplingIndex;
     int n = 0;
     for (int ms : lengthsMs) {
         char member[32];
         std::snprintf(member, sizeof member, "%02d track.mp3", ++n);
-        zip.Add(member, MpegAudio(spec, static_cast<uint32_t>(ms) * 16));
+        zip.Add(member, MpegAudio(format, static_cast<uint32_t>(ms) * 16));
     }
     return WriteFile(name, zip.Build());
 }
