@@ -81,8 +81,10 @@ void CShadePanel::Paint(HDC hdc) {
         const size_t length = ComposeShadeText(text, m_pOwner->m_TrackList, m_pOwner->m_nPrintForm,
                                                m_pOwner->m_nPrintForm2, SystemCodePage());
         if (length > 0) {
-            // Unclipped: a long text runs on over the right end of the bar.
-            TextOutA(frame, 4, 2, text, static_cast<int>(length));
+            // Clipped at the text box's right edge, so that a long text
+            // never paints over the width grip and the two buttons.
+            const RECT clip = {0, 0, textBox.right, height};
+            ExtTextOutA(frame, 4, 2, ETO_CLIPPED, &clip, text, static_cast<UINT>(length), nullptr);
         }
     }
 

@@ -158,19 +158,26 @@ TEST(ShadeBar, DrawsTheCaptionWhenNothingPlaysAndNothingForAMissingTrack) {
     }
 }
 
-TEST(ShadeBar, TheTextRunsOnOverTheRightEnd) {
-    SkinOwner skin(MakeSyntheticSkin());
-    BarWindow bar(275, skin.Get());
-    AppendTrack(bar.owner->m_TrackList, "", std::string(120, 'W'));
-    bar.owner->m_TrackList.curIndex = 0;
-    auto canvas = bar.Render();
-    int greenInRightEnd = 0;
-    for (int y = 0; y < kShadeHeight; ++y) {
-        for (int x = 275 - 30; x < 275; ++x) {
-            greenInRightEnd += canvas->At(x, y) == RGB(0, 255, 0);
+// A text far wider than the box is cut at the box's right edge: the width
+// grip and the two buttons stay visible at every width.
+TEST(ShadeBar, ALongTextStopsAtTheTextBox) {
+    for (const int width : {275, 350}) {
+        SkinOwner skin(MakeSyntheticSkin());
+        BarWindow bar(width, skin.Get());
+        AppendTrack(bar.owner->m_TrackList, "", std::string(120, 'W'));
+        bar.owner->m_TrackList.curIndex = 0;
+        auto canvas = bar.Render();
+        int greenInBox = 0;
+        int greenInRightEnd = 0;
+        for (int y = 0; y < kShadeHeight; ++y) {
+            for (int x = 0; x < width; ++x) {
+                const bool green = canvas->At(x, y) == RGB(0, 255, 0);
+                (x < width - 30 ? greenInBox : greenInRightEnd) += green;
+            }
         }
+        EXPECT_GT(greenInBox, 0) << "width " << width;
+        EXPECT_EQ(greenInRightEnd, 0) << "width " << width;
     }
-    EXPECT_GT(greenInRightEnd, 0);
 }
 
 TEST(ShadeBar, LosingAndRegainingTheFocusSwapsTheRightEnd) {
