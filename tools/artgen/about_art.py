@@ -7,14 +7,15 @@
                               home-page link, hot spot on the fingertip
                               at (10, 4)
 
-Standard library only; the BMP and CUR bytes are written here directly.
+Standard library only; winfiles.py writes the BMP and CUR bytes.
 Run from the repository root: python3 tools/artgen/about_art.py
 """
 
 import math
 import os
-import struct
 import sys
+
+from winfiles import bmp_8, cur_32
 
 BANNER_W, BANNER_H = 160, 50
 
@@ -126,23 +127,6 @@ def banner():
     return c
 
 
-def bmp_8(canvas):
-    """A bottom-up 8-bit BMP file with the canvas's palette."""
-    width, height = canvas.width, canvas.height
-    stride = (width + 3) & ~3
-    body = bytearray()
-    for y in range(height - 1, -1, -1):
-        body += bytes(canvas.pixels[y]) + b"\0" * (stride - width)
-    colours = len(canvas.palette)
-    palette = b"".join(bytes((b, g, r, 0)) for r, g, b in canvas.palette)
-    info = struct.pack(
-        "<IiiHHIIiiII", 40, width, height, 1, 8, 0, len(body), 2835, 2835, colours, colours
-    )
-    offset = 14 + len(info) + len(palette)
-    header = struct.pack("<2sIHHI", b"BM", offset + len(body), 0, 0, offset)
-    return header + info + palette + bytes(body)
-
-
 # The hand: the inside as a union of shapes, the outline every pixel that
 # touches the inside (8-neighbourhood). The one-pixel gaps between the
 # fingers become their dividing lines.
@@ -183,27 +167,6 @@ def hand_art():
     return rows
 
 
-def cur_file(rows, hotspot):
-    """A 32 x 32 monochrome cursor: '#' black, 'o' white, '.' transparent."""
-    xor_mask = bytearray()
-    and_mask = bytearray()
-    for line in reversed(rows):  # bottom-up
-        xor_bits = and_bits = 0
-        for ch in line:
-            xor_bits = (xor_bits << 1) | (1 if ch == "o" else 0)
-            and_bits = (and_bits << 1) | (0 if ch in "#o" else 1)
-        xor_mask += xor_bits.to_bytes(4, "big")
-        and_mask += and_bits.to_bytes(4, "big")
-    info = struct.pack(
-        "<IiiHHIIiiII", 40, 32, 64, 1, 1, 0, len(xor_mask) + len(and_mask), 0, 0, 2, 0
-    )
-    palette = bytes((0, 0, 0, 0, 255, 255, 255, 0))
-    image = info + palette + bytes(xor_mask) + bytes(and_mask)
-    directory = struct.pack("<HHH", 0, 2, 1)
-    entry = struct.pack("<BBBBHHII", 32, 32, 0, 0, hotspot[0], hotspot[1], len(image), 6 + 16)
-    return directory + entry + image
-
-
 HOTSPOT = (10, 4)
 
 
@@ -214,9 +177,10 @@ def main():
     assert rows[HOTSPOT[1]][HOTSPOT[0]] == "#", "the hot spot is the fingertip"
     assert "#" not in "".join(rows[: HOTSPOT[1]]), "nothing above the fingertip"
     with open(os.path.join(out, "about_banner.bmp"), "wb") as f:
-        f.write(bmp_8(banner()))
+        canvas = banner()
+        f.write(bmp_8(canvas.width, canvas.height, canvas.pixels, canvas.palette))
     with open(os.path.join(out, "linkhand.cur"), "wb") as f:
-        f.write(cur_file(rows, HOTSPOT))
+        f.write(cur_32(rows, HOTSPOT))
     if "-v" in sys.argv:
         print("\n".join(rows))
 

@@ -12,8 +12,9 @@ and the read-out boxes. The pieces that are tiled (title filler, side tiles,
 bottom filler, shade filler) depend only on the coordinate across the tiling
 direction, so any run of them, cut short or not, joins without a seam.
 """
-import struct
 import sys
+
+from winfiles import bmp_24
 
 WIDTH, HEIGHT = 280, 186
 
@@ -91,19 +92,8 @@ class Canvas:
                 self.set(dx + x, dy + y, src.get(sx + x, sy + y))
 
     def write_bmp(self, path):
-        row_bytes = (self.width * 3 + 3) & ~3
-        pixels = bytearray()
-        for y in range(self.height - 1, -1, -1):
-            row = bytearray()
-            for r, g, b in self.px[y]:
-                row += bytes((b, g, r))
-            row += b"\0" * (row_bytes - len(row))
-            pixels += row
-        header = struct.pack("<2sIHHI", b"BM", 54 + len(pixels), 0, 0, 54)
-        info = struct.pack("<IiiHHIIiiII", 40, self.width, self.height, 1, 24, 0,
-                           len(pixels), 2835, 2835, 0, 0)
         with open(path, "wb") as f:
-            f.write(header + info + pixels)
+            f.write(bmp_24(self.px))
 
 
 # --- rows and columns shared by the pieces that meet ---------------------------

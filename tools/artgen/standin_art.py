@@ -8,13 +8,14 @@
                                 title bar, slider, close, normal, scroll,
                                 size: 32 x 32 monochrome cursors
 
-Standard library only; the BMP and CUR bytes are written here directly.
+Standard library only; winfiles.py writes the BMP and CUR bytes.
 Run from the repository root: python3 tools/artgen/standin_art.py
 """
 
 import os
-import struct
 import sys
+
+from winfiles import bmp_24, cur_32
 
 CELL_W, CELL_H = 5, 6
 COLS, ROWS = 31, 3
@@ -117,48 +118,12 @@ def glyph_grid():
     return pixels
 
 
-def bmp_24(pixels):
-    """A bottom-up 24-bit BMP file of the picture."""
-    height, width = len(pixels), len(pixels[0])
-    stride = (width * 3 + 3) & ~3
-    body = bytearray()
-    for y in range(height - 1, -1, -1):
-        row = bytearray()
-        for on in pixels[y]:
-            r, g, b = INK if on else PAPER
-            row += bytes((b, g, r))
-        row += b"\0" * (stride - len(row))
-        body += row
-    info = struct.pack("<IiiHHIIiiII", 40, width, height, 1, 24, 0, len(body), 2835, 2835, 0, 0)
-    header = struct.pack("<2sIHHI", b"BM", 14 + len(info) + len(body), 0, 0, 14 + len(info))
-    return header + info + bytes(body)
-
-
 # Cursors: "#" black, "o" white, anything else transparent; 32 x 32 with the
 # hot spot given per cursor.
 def cursor_rows(art):
     rows = [line.ljust(32, ".")[:32] for line in art]
     rows += ["." * 32] * (32 - len(rows))
     return rows
-
-
-def cur_file(art, hotspot):
-    rows = cursor_rows(art)
-    xor_mask = bytearray()
-    and_mask = bytearray()
-    for line in reversed(rows):  # bottom-up
-        xor_bits = and_bits = 0
-        for ch in line:
-            xor_bits = (xor_bits << 1) | (1 if ch == "o" else 0)
-            and_bits = (and_bits << 1) | (0 if ch in "#o" else 1)
-        xor_mask += xor_bits.to_bytes(4, "big")
-        and_mask += and_bits.to_bytes(4, "big")
-    info = struct.pack("<IiiHHIIiiII", 40, 32, 64, 1, 1, 0, len(xor_mask) + len(and_mask), 0, 0, 2, 0)
-    palette = bytes((0, 0, 0, 0, 255, 255, 255, 0))
-    image = info + palette + bytes(xor_mask) + bytes(and_mask)
-    directory = struct.pack("<HHH", 0, 2, 1)
-    entry = struct.pack("<BBBBHHII", 32, 32, 0, 0, hotspot[0], hotspot[1], len(image), 6 + 16)
-    return directory + entry + image
 
 
 ARROW = [
@@ -280,10 +245,10 @@ def main():
     out = os.path.join(root, "standin", "res")
     os.makedirs(out, exist_ok=True)
     with open(os.path.join(out, "text_glyphs.bmp"), "wb") as f:
-        f.write(bmp_24(glyph_grid()))
+        f.write(bmp_24([[INK if on else PAPER for on in row] for row in glyph_grid()]))
     for number, (art, hotspot) in CURSORS.items():
         with open(os.path.join(out, "cursor%d.cur" % number), "wb") as f:
-            f.write(cur_file(art, hotspot))
+            f.write(cur_32(cursor_rows(art), hotspot))
 
 
 if __name__ == "__main__":
