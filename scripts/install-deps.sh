@@ -23,7 +23,7 @@ if [ ${#missing[@]} -gt 0 ]; then
     sudo_if_needed dpkg --add-architecture i386
   fi
   sudo_if_needed apt-get update -qq
-  sudo_if_needed env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
+  sudo_if_needed env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "${missing[@]}"
 fi
 
 # Wine reports code page 932 and keeps non-ASCII arguments only with a
