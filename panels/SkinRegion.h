@@ -25,30 +25,31 @@ public:
     }
 };
 
-// The list panel's vertical scroll bar: m_rc is the thumb at its top position,
-// m_rcTrack the groove. m_nPos is the first visible row, m_nMax the largest.
-class CScrollBarRegion : public CSkinRegion {
+// A region that slides along a groove: m_rc is the slider at the groove's
+// start, m_rcTrack the groove; m_nPos is the position, m_nMax its largest value.
+class CSliderRegion : public CSkinRegion {
 public:
-    CScrollBarRegion() = default;
-    CScrollBarRegion(RECT thumb, RECT track)
-        : CSkinRegion(thumb.left, thumb.top, thumb.right, thumb.bottom), m_rcTrack(track) {}
+    CSliderRegion() = default;
+    CSliderRegion(RECT slider, RECT track)
+        : CSkinRegion(slider.left, slider.top, slider.right, slider.bottom), m_rcTrack(track) {}
 
     int m_nPos = 0;
     int m_nMax = 0;
     RECT m_rcTrack{0, 0, 0, 0};
 };
 
-// The list panel's seek bar: m_rc is the knob at the start, m_rcTrack the
-// groove. m_nPos is the knob position in ms, m_nMax the track's duration.
-class CSeekBarRegion : public CSkinRegion {
+// The list panel's vertical scroll bar: the thumb at its top position; the
+// position is the first visible row, the largest the last allowed one.
+class CScrollBarRegion : public CSliderRegion {
 public:
-    CSeekBarRegion() = default;
-    CSeekBarRegion(RECT knob, RECT track)
-        : CSkinRegion(knob.left, knob.top, knob.right, knob.bottom), m_rcTrack(track) {}
+    using CSliderRegion::CSliderRegion;
+};
 
-    int m_nPos = 0;
-    int m_nMax = 0;
-    RECT m_rcTrack{0, 0, 0, 0};
+// The list panel's seek bar: the knob at the start; the position is in ms
+// within the playing track, the largest the track's duration.
+class CSeekBarRegion : public CSliderRegion {
+public:
+    using CSliderRegion::CSliderRegion;
 };
 
 // The anchored-rectangle rule: negative horizontal values are added to the

@@ -12,8 +12,12 @@
 #include <string>
 #include <vector>
 
+#include "ControlText.h"
 #include "StandinHost.h"
 #include "resource.h"
+
+using settings_test::ComboSelection;
+using settings_test::TreeItemText;
 
 namespace {
 
@@ -24,25 +28,6 @@ std::string ExeFolder() {
     DWORD n = GetModuleFileNameA(nullptr, path, MAX_PATH);
     std::string folder(path, n);
     return folder.substr(0, folder.find_last_of('\\') + 1);
-}
-
-std::wstring TreeItemText(HWND tree, HTREEITEM item) {
-    wchar_t buffer[260] = L"";
-    TVITEMW tv = {};
-    tv.mask = TVIF_TEXT;
-    tv.hItem = item;
-    tv.pszText = buffer;
-    tv.cchTextMax = 260;
-    SendMessageW(tree, TVM_GETITEMW, 0, reinterpret_cast<LPARAM>(&tv));
-    return buffer;
-}
-
-std::wstring ComboSelection(HWND combo) {
-    wchar_t buffer[260] = L"(none)";
-    int selected = static_cast<int>(SendMessageW(combo, CB_GETCURSEL, 0, 0));
-    if (selected != CB_ERR)
-        SendMessageW(combo, CB_GETLBTEXT, selected, reinterpret_cast<LPARAM>(buffer));
-    return buffer;
 }
 
 struct DialogSearch {

@@ -9,22 +9,11 @@
 #include <string>
 #include <vector>
 
+#include "ControlText.h"
 #include "settings/TreePropertyPage.h"
 #include "settings/TreePropertySheet.h"
 
 namespace settings_test {
-
-// Text in code page 932, as the plug-in hands it to ANSI calls.
-std::string Cp932(const wchar_t* text);
-
-std::wstring WindowText(HWND window);
-std::wstring TreeItemText(HWND tree, HTREEITEM item);
-// The tree's top-level items, or the children of `parent`, in order.
-std::vector<HTREEITEM> TreeChildren(HWND tree, HTREEITEM parent = TVI_ROOT);
-std::wstring ComboItemText(HWND combo, int index);
-std::vector<std::wstring> ComboItems(HWND combo);
-// The selected item's text, or L"(none)".
-std::wstring ComboSelection(HWND combo);
 
 // Handles every pending message of the thread.
 void PumpMessages();
