@@ -8,6 +8,7 @@ packages=(
   g++-mingw-w64-i686 wine wine32:i386 xvfb xauth fonts-ipafont-gothic
   imagemagick x11-apps xdotool
   lame sox id3v2 eyed3 zip unzip python3 locales
+  ffmpeg p7zip-full libarchive-tools zlib1g-dev libz-mingw-w64-dev
 )
 
 sudo_if_needed() { if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi; }
