@@ -52,6 +52,8 @@ void CTrackList::AddTrack(ArchiveEntry* entry, const TrackInfo& info, const Code
                                        info.sampleRate,
                                        info.bitrate,
                                        0};
+    track->firstPicture = info.firstPicture;
+    track->frontCover = info.frontCover;
     AppendNode(head, tail, track);
     if (!mixedArtists && previous && std::strcmp(previous->artist, track->artist) != 0) {
         mixedArtists = 1;

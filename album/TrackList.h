@@ -20,6 +20,9 @@ struct TrackEntry {
     int sampleRate;      // Hz
     int bitrate;         // kbit/s
     int played;          // 1 once the track has been the current track
+    // The pictures in the track's tag (TrackInfo::firstPicture, frontCover).
+    PictureLocation firstPicture;
+    PictureLocation frontCover;
 };
 
 class CTrackList {
