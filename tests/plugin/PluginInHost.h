@@ -38,7 +38,8 @@ protected:
 
     // Writes an archive into the test's folder; returns its path.
     std::string WriteFile(const std::string& name, const Bytes& bytes);
-    // An album of stored MP3 members of the given lengths (ms) at 128 kbit/s.
+    // An album of stored MP3 members of the given lengths (ms) at 128 kbit/s:
+    // each is as many real frames as fit in its size, then zeros.
     std::string WriteAlbum(const std::string& name, const std::vector<int>& lengthsMs,
                            int samplingIndex = 1 /* 48000 Hz */);
     // Host log without the read-only queries, from entry `from` on.
