@@ -103,6 +103,13 @@ void PluginInHost::Tick() {
     SendMessageA(PluginWindow(), WM_TIMER, 100, 0);
 }
 
+void PluginInHost::PlayFor(int ms) {
+    for (int left = ms; left > 0; left -= 200) {
+        host_->AdvanceClock(left < 200 ? left : 200);
+        Tick();
+    }
+}
+
 LRESULT PluginInHost::Code(int code, WPARAM argument) {
     return SendMessageA(PluginWindow(), WM_USER, argument, code);
 }

@@ -33,6 +33,9 @@ protected:
     HWND PluginWindow() const;
     // One poll tick, as timer 100 delivers it.
     void Tick();
+    // Plays on for ms of the virtual clock, one poll tick after every 200 ms
+    // as timer 100 would deliver them.
+    void PlayFor(int ms);
     // A plug-in message: WM_USER with lParam = code.
     LRESULT Code(int code, WPARAM argument = 0);
 
