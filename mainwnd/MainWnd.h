@@ -5,6 +5,7 @@
 
 #include <windows.h>
 
+#include "album/AlbumClock.h"
 #include "album/ArchiveIndex.h"
 #include "album/TrackList.h"
 #include "panels/ListPanel.h"
@@ -39,6 +40,8 @@ constexpr char kMainWndProperty[] = "CMainWnd";
 constexpr UINT_PTR ID_TIMER_POLL = 100;
 constexpr int kPollPeriodMs = 200;
 constexpr int kShadeHeight = 14;
+// Repeat and shuffle act when less than this is left of the current track.
+constexpr int kTrackEndMs = 1000;
 constexpr int kVersionMajor = 1;
 constexpr int kVersionMinor = 9;
 
@@ -67,6 +70,9 @@ public:
     void OnTimer();
     void FollowOutputTime();
     void FollowPlaylist();
+    // A jump the plug-in sent: the host's clock now reads target, a real
+    // time of the album.
+    void SetClockAt(int target);
     void ForgetAlbum();
     int PlayTrack(int index);
     int ShufflePick();
@@ -132,6 +138,16 @@ public:
     // more, or no path at all) and has been dealt with: it is not looked at
     // again until the host names another path.
     int m_bHostPathUnusable = 0;
+
+    // The follower's clock: where the host's clock was last set, so that the
+    // album's real position is known after jumps and seeks. Its wall time
+    // comes from m_pfnTickClock (the system's tick count; tests set their
+    // own). m_nEndActedTrack is the track whose end repeat or shuffle has
+    // acted on (or that a jump landed in the last second of), -1 for none:
+    // they act once per arrival at a track's end.
+    CAlbumClock m_AlbumClock;
+    DWORD(WINAPI* m_pfnTickClock)() = GetTickCount;
+    int m_nEndActedTrack = -1;
 
     // Docking state: a snapshot of who touches whom, taken at each press on
     // the host main window and at each shade toggle.

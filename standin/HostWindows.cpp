@@ -333,6 +333,14 @@ void HostCore::Advance(int ms) {
 }
 
 void HostCore::Changed() {
+    const std::vector<DecodeEvent>& decoded = engine.DecodeLog();
+    for (; echoedDecodes < decoded.size(); ++echoedDecodes) {
+        if (!options.echoLog)
+            continue;
+        const DecodeEvent& e = decoded[echoedDecodes];
+        std::printf("decode %d %d %s\n", e.entry, e.member, e.memberName.c_str());
+        std::fflush(stdout);
+    }
     if (main)
         InvalidateRect(main, nullptr, FALSE);
     if (playlist)

@@ -240,6 +240,21 @@ void StandinHost::AdvanceClock(int ms) {
     core_->Advance(ms);
 }
 
+DecodePosition StandinHost::Decoding() const {
+    core_->Sync();
+    return core_->engine.Decoding();
+}
+
+const std::vector<DecodeEvent>& StandinHost::DecodeLog() const {
+    core_->Sync();
+    return core_->engine.DecodeLog();
+}
+
+void StandinHost::ClearDecodeLog() {
+    core_->engine.ClearDecodeLog();
+    core_->echoedDecodes = 0;
+}
+
 LRESULT StandinHost::SendHostMessage(int number, WPARAM wParam) {
     return core_->main ? SendMessageA(core_->main, WM_USER, wParam, number) : 0;
 }

@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "HostProtocol.h"
+#include "PlaybackEngine.h"
 #include "PluginRecord.h"
 
 namespace standin {
@@ -184,15 +185,26 @@ public:
     bool Repeat() const;
     void SetShuffle(bool on);
     void SetRepeat(bool on);
-    // Length of the current entry's stream in ms (file size at its first
-    // frame's bit rate), and its first frame's sampling rate in Hz.
+    // Length of the current entry's stream in ms (the real length of all
+    // its MPEG frames), and the sampling rate in Hz of the frame being
+    // decoded.
     int CurrentStreamLength() const;
     int CurrentSampleRate() const;
 
-    // Virtual clock: playing time passes by ms (whole MPEG frames of the
-    // current file are counted into the output time; the end of a stream
-    // moves on to the next entry, carrying the rest of the time over).
+    // Virtual clock: playing time passes by ms (the frames of the current
+    // file play at their real length, each adding its whole milliseconds to
+    // the output time; the end of a stream moves on to the next entry,
+    // carrying the rest of the time over).
     void AdvanceClock(int ms);
+
+    // What the decoder is decoding now: the frame, its byte, the archive
+    // member holding it (index in the archive's order and name; -1 and ""
+    // outside every member) and that member's real time span.
+    DecodePosition Decoding() const;
+    // The members in the order they were decoded, one entry per change
+    // (also printed by --log as "decode ENTRY MEMBER NAME").
+    const std::vector<DecodeEvent>& DecodeLog() const;
+    void ClearDecodeLog();
 
     // --- as a plug-in would ---------------------------------------------
     // SendMessage(main, WM_USER, wParam, number) / WM_COMMAND(id, 0): they

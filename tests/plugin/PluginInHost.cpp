@@ -6,6 +6,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "tests/standin/MpegStreams.h"
+
 namespace {
 
 std::string ExeFolder() {
@@ -98,6 +100,13 @@ void PluginInHost::Tick() {
     SendMessageA(PluginWindow(), WM_TIMER, 100, 0);
 }
 
+void PluginInHost::PlayFor(int ms) {
+    for (int left = ms; left > 0; left -= 200) {
+        host_->AdvanceClock(left < 200 ? left : 200);
+        Tick();
+    }
+}
+
 LRESULT PluginInHost::Code(int code, WPARAM argument) {
     return SendMessageA(PluginWindow(), WM_USER, argument, code);
 }
@@ -113,13 +122,13 @@ std::string PluginInHost::WriteFile(const std::string& name, const Bytes& bytes)
 std::string PluginInHost::WriteAlbum(const std::string& name, const std::vector<int>& lengthsMs,
                                      int samplingIndex) {
     ZipWriter zip;
-    MpegSpec format;
+    standin_test::FrameFormat format;
     format.samplingIndex = samplingIndex;
     int n = 0;
     for (int ms : lengthsMs) {
         char member[32];
         std::snprintf(member, sizeof member, "%02d track.mp3", ++n);
-        zip.Add(member, MpegAudio(format, static_cast<uint32_t>(ms) * 16));
+        zip.Add(member, standin_test::MpegFramesFilling(format, int64_t{ms} * 16));
     }
     return WriteFile(name, zip.Build());
 }

@@ -19,7 +19,8 @@ AlbumReport BuildAlbumReport(IByteSource& file) {
     for (const TrackEntry* t = tracks.head; t; t = t->next, ++i) {
         report.tracks.push_back({t->entry->name, t->artist, t->title, tracks.GetDuration(i, 0),
                                  tracks.GetDuration(i, 1), tracks.GetStartTime(i, 0),
-                                 tracks.GetStartTime(i, 1), t->sampleRate, t->bitrate});
+                                 tracks.GetStartTime(i, 1), t->sampleRate, t->bitrate,
+                                 t->artistText, t->titleText});
     }
     report.mixedArtists = tracks.mixedArtists != 0;
     report.totalTime = tracks.GetTotalTime();

@@ -22,6 +22,8 @@ struct TrackReport {
     int correctedStart;
     int sampleRate;
     int bitrate;
+    std::u16string artistText; // the UTF-16 forms the plug-in draws
+    std::u16string titleText;
 };
 
 struct AlbumReport {

@@ -11,6 +11,36 @@ std::string Readable(const std::string& cp932) {
     return Cp932ToUtf8(cp932.data(), cp932.size());
 }
 
+// The UTF-16 forms as UTF-8; a lone surrogate becomes U+FFFD.
+std::string Utf8Of(const std::u16string& text) {
+    std::string out;
+    for (size_t i = 0; i < text.size(); ++i) {
+        char32_t c = text[i];
+        if (c >= 0xD800 && c <= 0xDBFF && i + 1 < text.size() && text[i + 1] >= 0xDC00 &&
+            text[i + 1] <= 0xDFFF) {
+            c = 0x10000 + ((c - 0xD800) << 10) + (text[++i] - 0xDC00);
+        } else if (c >= 0xD800 && c <= 0xDFFF) {
+            c = 0xFFFD;
+        }
+        if (c < 0x80) {
+            out += static_cast<char>(c);
+        } else if (c < 0x800) {
+            out += static_cast<char>(0xC0 | c >> 6);
+            out += static_cast<char>(0x80 | (c & 0x3F));
+        } else if (c < 0x10000) {
+            out += static_cast<char>(0xE0 | c >> 12);
+            out += static_cast<char>(0x80 | (c >> 6 & 0x3F));
+            out += static_cast<char>(0x80 | (c & 0x3F));
+        } else {
+            out += static_cast<char>(0xF0 | c >> 18);
+            out += static_cast<char>(0x80 | (c >> 12 & 0x3F));
+            out += static_cast<char>(0x80 | (c >> 6 & 0x3F));
+            out += static_cast<char>(0x80 | (c & 0x3F));
+        }
+    }
+    return out;
+}
+
 std::string Hex(const std::string& bytes) {
     static const char kDigits[] = "0123456789abcdef";
     std::string out;
@@ -84,7 +114,9 @@ std::string FormatJson(const AlbumReport& r) {
         const TrackReport& t = r.tracks[i];
         out += i ? ",\n    {" : "\n    {";
         out += JsonText("name", t.name) + ", " + JsonText("artist", t.artist) + ", " +
-               JsonText("title", t.title) + ", " + Field("duration", t.duration) + ", " +
+               JsonString("artistText") + ": " + JsonString(Utf8Of(t.artistText)) + ", " +
+               JsonText("title", t.title) + ", " + JsonString("titleText") + ": " +
+               JsonString(Utf8Of(t.titleText)) + ", " + Field("duration", t.duration) + ", " +
                Field("correctedDuration", t.correctedDuration) + ", " + Field("start", t.start) +
                ", " + Field("correctedStart", t.correctedStart) + ", " +
                Field("sampleRate", t.sampleRate) + ", " + Field("bitrate", t.bitrate) + "}";
@@ -116,8 +148,8 @@ std::string FormatText(const AlbumReport& r, const std::string& path) {
     for (size_t i = 0; i < r.tracks.size(); ++i) {
         const TrackReport& t = r.tracks[i];
         out += "  " + Pad(std::to_string(i + 1) + ".", 4) + Readable(t.name) + "\n";
-        out += "      artist     " + Readable(t.artist) + "\n";
-        out += "      title      " + Readable(t.title) + "\n";
+        out += "      artist     " + Utf8Of(t.artistText) + "\n";
+        out += "      title      " + Utf8Of(t.titleText) + "\n";
         out += "      duration   " + Pad(Time(t.duration), 22) + "corrected " +
                Time(t.correctedDuration) + "\n";
         out += "      start      " + Pad(Time(t.start), 22) + "corrected " +
