@@ -8,6 +8,7 @@
 #include "album/AlbumClock.h"
 #include "album/ArchiveIndex.h"
 #include "album/TrackList.h"
+#include "mainwnd/SettingsHome.h"
 #include "panels/GdiGuards.h"
 #include "panels/ListPanel.h"
 #include "panels/ShadePanel.h"
@@ -96,6 +97,11 @@ public:
     // Settings file (mainwnd/SettingsFile.cpp)
     void LoadSettings();
     void SaveSettings();
+    // The settings file's path and the picture's path for an extension such
+    // as ".jpg", both in the home found at start (beside the library until
+    // then); empty when the library's path is unknown.
+    std::string SettingsPath() const;
+    std::string HomeFilePath(const char* extension) const;
 
     // Context menu, commands and keys (mainwnd/ContextMenu.cpp, mainwnd/Commands.cpp)
     void OnContextMenu(int x, int y);
@@ -115,6 +121,8 @@ public:
     HWND HostWindow() const;
 
     char m_szFileName[MAX_PATH] = "";
+    // Where the INI file and the picture live; decided by Create.
+    SettingsHome m_Home;
     int m_nFontSize = 12;
     CArchiveIndex m_ArchiveIndex;
     CTrackList m_TrackList;

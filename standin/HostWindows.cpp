@@ -311,6 +311,8 @@ bool HostCore::Create(const HostOptions& opts) {
         ShowWindow(browser, SW_SHOWNOACTIVATE);
     SetTimer(main, kRefreshTimer, kRefreshMs, nullptr);
     QueryPerformanceCounter(&lastTick_);
+    if (!options.settingsFolder.empty())
+        CreateDirectoryA(options.settingsFolder.c_str(), nullptr);
     if (!options.pluginDir.empty())
         LoadFolder(options.pluginDir);
     return true;

@@ -313,6 +313,9 @@ std::string StandinHost::BrowserFile() const {
 int StandinHost::BrowserOpenCount() const {
     return core_->browserOpenCount;
 }
+bool StandinHost::BrowserShowsPicture() const {
+    return !core_->picture.Empty();
+}
 
 void StandinHost::PumpMessages() {
     MSG message;

@@ -81,6 +81,11 @@ struct HostOptions {
     int browserWidth = 275;
     int browserHeight = 232;
 
+    // The host's settings folder, whose path message 335 answers (created
+    // by Create if missing); empty: the host has none and answers 0. The
+    // program uses a folder of its own beside the EXE.
+    std::string settingsFolder;
+
     bool shuffle = false;
     bool repeat = false;
     unsigned shuffleSeed = 1; // the host's own shuffle order is reproducible
@@ -222,13 +227,15 @@ public:
     const LogEntry* FindCommand(uint32_t id, size_t from = 0) const;
     // The log as text, one item per entry: "cmd 40045", "msg 106 5200",
     // "msg 241 0", "msg 241 C:\x\y.jpg", "close". Without queries the
-    // read-only messages (104, 105, 124, 125, 211, 250, 251) are left out.
+    // read-only messages (104, 105, 124, 125, 211, 250, 251, 335) are left out.
     std::vector<std::string> Trace(bool withQueries = false) const;
 
     // The file that message 241 last named ("" if none) and how often 241
     // opened the browser (wParam 0).
     std::string BrowserFile() const;
     int BrowserOpenCount() const;
+    // The mini browser decoded that file and shows its picture.
+    bool BrowserShowsPicture() const;
 
     // --- message loop -----------------------------------------------------
     // Handles every pending message of the thread; performs a requested

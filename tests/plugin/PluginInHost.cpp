@@ -22,8 +22,11 @@ void RemoveFolder(const std::string& dir) {
     HANDLE search = FindFirstFileA((dir + "*").c_str(), &found);
     if (search != INVALID_HANDLE_VALUE) {
         do {
+            const std::string name = found.cFileName;
             if (!(found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)) {
-                DeleteFileA((dir + found.cFileName).c_str());
+                DeleteFileA((dir + name).c_str());
+            } else if (name != "." && name != "..") {
+                RemoveFolder(dir + name + "\\");
             }
         } while (FindNextFileA(search, &found));
         FindClose(search);
@@ -142,7 +145,7 @@ Trace PluginInHost::TraceFrom(size_t from) const {
         const standin::LogEntry& e = log[i];
         bool query = e.kind == standin::LogKind::Message &&
                      (e.number == 104 || e.number == 105 || e.number == 124 || e.number == 125 ||
-                      e.number == 211 || e.number == 250 || e.number == 251);
+                      e.number == 211 || e.number == 250 || e.number == 251 || e.number == 335);
         skip += query ? 0 : 1;
     }
     return Trace(all.begin() + static_cast<long>(skip < all.size() ? skip : all.size()), all.end());
@@ -153,8 +156,12 @@ std::string PluginInHost::IniPath(const std::string& dllName) const {
 }
 
 IniKeys PluginInHost::ReadIni(const std::string& dllName) const {
+    return ReadIniFile(IniPath(dllName));
+}
+
+IniKeys PluginInHost::ReadIniFile(const std::string& path) {
     IniKeys keys;
-    std::ifstream in(IniPath(dllName));
+    std::ifstream in(path);
     std::string line;
     bool inSection = false;
     while (std::getline(in, line)) {

@@ -51,6 +51,7 @@ protected:
     std::string IniPath(const std::string& dllName = "gen_MvlList.dll") const;
     // The keys of section "MorvelList" in file order, or none without a file.
     IniKeys ReadIni(const std::string& dllName = "gen_MvlList.dll") const;
+    static IniKeys ReadIniFile(const std::string& path);
     std::string IniValue(const std::string& key) const;
     void WriteIni(const std::string& text, const std::string& dllName = "gen_MvlList.dll");
 

@@ -110,6 +110,21 @@ TEST_F(HostMessages, EntryPathAnswersAStableCopyOrNull) {
     EXPECT_EQ(std::string(first), paths_[0]);
 }
 
+TEST_F(HostMessages, SettingsFolderIsAnsweredWhenTheHostHasOne) {
+    EXPECT_EQ(Ask(msg::kSettingsFolder), 0);
+    StandinHost other;
+    HostOptions options;
+    options.settingsFolder = dir_.File("settings");
+    ASSERT_TRUE(other.Create(options));
+    const char* folder = reinterpret_cast<const char*>(other.SendHostMessage(msg::kSettingsFolder));
+    ASSERT_NE(folder, nullptr);
+    EXPECT_EQ(std::string(folder), options.settingsFolder);
+    EXPECT_NE(GetFileAttributesA(folder) & FILE_ATTRIBUTE_DIRECTORY, 0u); // created
+    EXPECT_TRUE(other.Trace().empty());                                   // a query
+    other.Shutdown(ShutdownOrder::QuitThenDestroy);
+    RemoveDirectoryA(options.settingsFolder.c_str());
+}
+
 TEST_F(HostMessages, ShuffleAndRepeatAreSetAndRead) {
     struct Case {
         int set;
