@@ -44,8 +44,18 @@ protected:
         int members = 0;                // members that were decoded
     };
 
-    Result PlayThrough(const std::string& path) {
+    // Something done at a moment of playing: a plug-in code (its
+    // navigation) or a seek by the host's own seek bar.
+    struct Action {
+        int atMs; // playing time since the start
+        int code; // 13 previous, 14 next, 15 first, 16 last; 0: host seek
+        int seekMs;
+    };
+
+    Result PlayThrough(const std::string& path, const std::vector<Action>& actions = {}) {
         Result result;
+        size_t nextAction = 0;
+        int playedMs = 0;
         standin::HostOptions options;
         options.playlist = {path};
         Start(options, "Open=1\n");
@@ -55,6 +65,15 @@ protected:
         Tick();
         while (host().State() == standin::PlayState::Playing) {
             host().AdvanceClock(kTickMs);
+            playedMs += kTickMs;
+            for (; nextAction < actions.size() && actions[nextAction].atMs <= playedMs;
+                 ++nextAction) {
+                const Action& action = actions[nextAction];
+                if (action.code)
+                    Code(action.code);
+                else
+                    host().SetOutputTime(action.seekMs);
+            }
             Tick();
             const standin::DecodePosition decoding = host().Decoding();
             if (host().State() != standin::PlayState::Playing || decoding.member < 0)
@@ -97,6 +116,28 @@ TEST_P(FollowAlbumsTest, TheShownTrackIsTheMemberBeingDecoded) {
     EXPECT_EQ(result.members, 5);
     EXPECT_EQ(static_cast<int>(result.followed.size()), result.members);
     EXPECT_GE(result.ticks, 1900); // about 20 s of album
+}
+
+// Jumps the plug-in makes (next, last, previous, first) and seeks it did
+// not make (the host's seek bar, backwards and forwards), then playing on
+// to the end.
+TEST_P(FollowAlbumsTest, AfterJumpsAndHostSeeksTheShownTrackIsStillTheMemberDecoded) {
+    const std::string path = MaterialFolder() + GetParam();
+    ASSERT_NE(GetFileAttributesA(path.c_str()), INVALID_FILE_ATTRIBUTES) << path;
+    const Result result = PlayThrough(path, {{1000, 14, 0},
+                                             {2500, 14, 0},
+                                             {3500, 0, 1500},
+                                             {4500, 16, 0},
+                                             {5500, 0, 9000},
+                                             {6500, 13, 0},
+                                             {7500, 15, 0},
+                                             {8500, 0, 12000}});
+    std::printf("[ figure   ] %s with jumps and seeks: %d ticks, %d on another track, the "
+                "farthest %.1f ms from a boundary\n",
+                GetParam(), result.ticks, result.mismatched, result.worstMs);
+    EXPECT_LT(result.worstMs, kBoundaryMs) << result.worstCase;
+    EXPECT_EQ(result.members, 5);
+    EXPECT_EQ(static_cast<int>(result.followed.size()), result.members);
 }
 
 INSTANTIATE_TEST_SUITE_P(Encoders, FollowAlbumsTest,
