@@ -61,6 +61,8 @@ void CTrackList::AddTrack(ArchiveEntry* entry, const TrackInfo& info, const Code
                        0,
                        info.GetArtistText(),
                        *info.GetTitle() ? info.GetTitleText() : NameTitleText(title, cp)};
+    track->firstPicture = info.firstPicture;
+    track->frontCover = info.frontCover;
     AppendNode(head, tail, track);
     // Artists that differ only in characters the code page lacks read the
     // same in 8 bits but are still different artists.
