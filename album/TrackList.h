@@ -26,6 +26,7 @@ struct TrackEntry {
     // encoding, or for a title from the member name, from the name's.
     std::u16string artistText;
     std::u16string titleText;
+    DurationSource durationSource = DurationSource::None; // where duration came from
 };
 
 class CTrackList {

@@ -48,6 +48,41 @@ Bytes MpegAudio(const MpegSpec& format, uint32_t audioBytes) {
     return out;
 }
 
+namespace {
+
+void Place(Bytes& frame, size_t at, const Bytes& bytes) {
+    if (frame.size() < at + bytes.size()) {
+        frame.resize(at + bytes.size(), 0x55);
+    }
+    std::copy(bytes.begin(), bytes.end(), frame.begin() + static_cast<long>(at));
+}
+
+} // namespace
+
+Bytes XingFrame(const MpegSpec& format, uint32_t length, const char* tag, uint32_t flags,
+                uint32_t frameCount) {
+    Bytes frame = MpegAudio(format, length);
+    bool mpeg1 = format.versionBits & 1;
+    size_t at = 4 + (mpeg1 ? (format.mono ? 17 : 32) : (format.mono ? 9 : 17));
+    Bytes block = ToBytes(tag);
+    PutBE32(block, flags);
+    if (flags & 1) {
+        PutBE32(block, frameCount);
+    }
+    Place(frame, at, block);
+    return frame;
+}
+
+Bytes VbriFrame(const MpegSpec& format, uint32_t length, uint32_t frameCount) {
+    Bytes frame = MpegAudio(format, length);
+    Bytes block = ToBytes("VBRI");
+    block.insert(block.end(), {0, 1, 0, 0, 0, 75}); // version 1, delay, quality
+    PutBE32(block, length * 100);                   // the stream's bytes
+    PutBE32(block, frameCount);
+    Place(frame, 4 + 32, block);
+    return frame;
+}
+
 Bytes Id3v2Builder::SizeField(uint32_t v) const {
     if (major_ == 3) {
         Bytes out;
