@@ -204,15 +204,41 @@ uint32_t TrackInfo::ReadFrames(BoundedReader& tag, bool plainSizes, const CodePa
             if (read) {
                 frame->wideText = DecodeId3Utf16(frame->data, size, cp);
             }
+        } else if (std::memcmp(frame->id, "APIC", 4) == 0) {
+            BoundedReader body = tag.Take(size);
+            NotePicture(body, h);
         } else {
-            // Only text frames are ever looked at: a picture's bytes are
-            // stepped over, not read.
+            // Other frames are never looked at: their bodies are stepped over.
             tag.Skip(size);
         }
         AppendNode(frames, lastFrame, frame);
         walked += 10 + size;
     }
     return walked;
+}
+
+// Only the picture's place is kept: its bytes are read when it is exported.
+// Pictures whose bytes are not stored as they stand (an unsynchronised tag; a
+// compressed, encrypted, grouped or unsynchronised frame) are not taken.
+void TrackInfo::NotePicture(BoundedReader& body, const unsigned char header[10]) {
+    const int major = v2Header[3];
+    if (frontCover.Found() || (major != 3 && major != 4) || (v2Header[5] & 0x80)) {
+        return;
+    }
+    const unsigned char encodedFlags = major == 3 ? 0xE0 : 0x4F;
+    if (header[9] & encodedFlags) {
+        return;
+    }
+    ApicPicture picture;
+    if (!ReadApicFrame(body, picture)) {
+        return;
+    }
+    if (!firstPicture.Found()) {
+        firstPicture = picture.where;
+    }
+    if (picture.pictureType == kFrontCoverPictureType) {
+        frontCover = picture.where;
+    }
 }
 
 namespace {

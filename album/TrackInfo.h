@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 
+#include "ApicFrame.h"
 #include "ByteSource.h"
 #include "CodePage.h"
 #include "VbrHeader.h"
@@ -78,11 +79,16 @@ public:
     // Where the first frame header was looked for, from the member's start:
     // behind the ID3v2 tag or the RIFF header (0 without either).
     uint32_t audioOffset = 0;
+    // The first JPEG or BMP picture frame of the ID3v2 tag, and the first one
+    // that is a front cover (picture type 3); not found without either.
+    PictureLocation firstPicture;
+    PictureLocation frontCover;
 
 private:
     void ClearFrames();
     void ReadTag(BoundedReader& tag, const CodePage& cp);
     uint32_t ReadFrames(BoundedReader& tag, bool plainSizes, const CodePage& cp);
+    void NotePicture(BoundedReader& body, const unsigned char header[10]);
     void ReadV1(IByteSource& file, uint32_t offset, uint32_t size, const CodePage& cp);
     const Id3Frame* FindTextFrame(const char id[4]) const;
     void TimeFromFirstFrame(BoundedReader& audio, long long audioBytes);

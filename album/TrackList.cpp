@@ -60,8 +60,10 @@ void CTrackList::AddTrack(ArchiveEntry* entry, const TrackInfo& info, const Code
                        info.bitrate,
                        0,
                        info.GetArtistText(),
-                       *info.GetTitle() ? info.GetTitleText() : NameTitleText(title, cp),
-                       info.durationSource};
+                       *info.GetTitle() ? info.GetTitleText() : NameTitleText(title, cp)};
+    track->firstPicture = info.firstPicture;
+    track->frontCover = info.frontCover;
+    track->durationSource = info.durationSource;
     AppendNode(head, tail, track);
     // Artists that differ only in characters the code page lacks read the
     // same in 8 bits but are still different artists.

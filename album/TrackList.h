@@ -26,6 +26,9 @@ struct TrackEntry {
     // encoding, or for a title from the member name, from the name's.
     std::u16string artistText;
     std::u16string titleText;
+    // The pictures in the track's tag (TrackInfo::firstPicture, frontCover).
+    PictureLocation firstPicture;
+    PictureLocation frontCover;
     DurationSource durationSource = DurationSource::None; // where duration came from
 };
 

@@ -78,4 +78,28 @@ TEST(ReportOutputTest, NoAlbumGivesEmptyListsAndNoPicture) {
     EXPECT_NE(json.find("\"picture\": null"), std::string::npos) << json;
 }
 
+TEST(ReportOutputTest, NamesTheTrackWhoseTagHoldsThePicture) {
+    const Bytes picture = JpegBytes(40);
+    Bytes tagged =
+        Concat({Id3v2Builder(3).Frame("APIC", ApicBody(0, "image/jpeg", 3, {0}, picture)).Build(),
+                MpegAudio({}, 1600)});
+    ZipWriter zip;
+    zip.Add("1.mp3", MpegAudio({}, 1600)).Add("2.mp3", tagged);
+    Bytes file = zip.Build();
+    MemoryByteSource source(file);
+    AlbumReport report = BuildAlbumReport(source);
+    const uint32_t offset = zip.DataOffset(1) + 10 + 10 + 1 + 11 + 1 + 1;
+    EXPECT_EQ(report.pictureTrack, 2);
+    EXPECT_EQ(report.pictureOffset, offset);
+    EXPECT_EQ(report.pictureSize, picture.size());
+    std::string json = FormatJson(report);
+    const std::string piece = "\"picture\": null, \"pictureHex\": null,\n  \"pictureTrack\": 2, "
+                              "\"pictureOffset\": " +
+                              std::to_string(offset) + ", \"pictureSize\": 40";
+    EXPECT_NE(json.find(piece), std::string::npos) << json;
+    std::string text = FormatText(report, "a.zip");
+    EXPECT_NE(text.find("Picture:       embedded in track 2 (JPEG, 40 bytes)"), std::string::npos)
+        << text;
+}
+
 } // namespace

@@ -291,6 +291,10 @@ void PanelDesk::SetPlaying(int index, int pos, int state) {
     list.curPos = pos;
     list.curStart = list.GetStartTime(index, 0);
     host.playState = state;
+    // The tick hands the list its playing track while the host plays or is paused.
+    if (state != 0) {
+        panel.FollowPlaying(index);
+    }
 }
 
 Image PanelDesk::Paint() {

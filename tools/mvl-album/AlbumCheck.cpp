@@ -5,6 +5,7 @@
 #include "album/LocalHeaderWalk.h"
 #include "album/MpegHeader.h"
 #include "album/PictureChoice.h"
+#include "album/ReadAheadByteSource.h"
 
 namespace {
 
@@ -89,7 +90,10 @@ void CheckTrack(IByteSource& file, const TrackEntry& track, std::vector<std::str
 
 } // namespace
 
-CheckResult CheckAlbum(IByteSource& file) {
+CheckResult CheckAlbum(IByteSource& archive) {
+    // The header walk, the load and the track checks all read small pieces:
+    // one read-ahead cache serves them.
+    ReadAheadByteSource file(archive);
     CheckResult result;
     if (!BeginsWithLocalHeader(file)) {
         result.verdict = "not a ZIP archive: it will not play as an album";

@@ -24,9 +24,15 @@ AlbumReport BuildAlbumReport(IByteSource& file) {
     }
     report.mixedArtists = tracks.mixedArtists != 0;
     report.totalTime = tracks.GetTotalTime();
-    if (const ArchiveEntry* picture = FindPictureMember(index, cp)) {
+    const PictureChoice picture = ChoosePicture(index, tracks, cp);
+    if (picture.member) {
         report.hasPicture = true;
-        report.picture = picture->name;
+        report.picture = picture.member->name;
+    } else if (picture.where.Found()) {
+        report.pictureTrack = picture.track + 1;
     }
+    report.pictureIsBmp = picture.where.format == PictureFormat::Bmp;
+    report.pictureOffset = picture.where.offset;
+    report.pictureSize = picture.where.size;
     return report;
 }

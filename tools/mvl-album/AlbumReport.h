@@ -33,8 +33,12 @@ struct AlbumReport {
     std::vector<TrackReport> tracks;
     bool mixedArtists = false;
     int totalTime = 0;
-    bool hasPicture = false;
-    std::string picture;
+    bool hasPicture = false; // a picture member
+    std::string picture;     // its name
+    int pictureTrack = 0;    // else the track (from 1) whose tag holds it; 0: none
+    bool pictureIsBmp = false;
+    unsigned pictureOffset = 0; // the bytes the cover export would copy
+    unsigned pictureSize = 0;
 };
 
 AlbumReport BuildAlbumReport(IByteSource& file);

@@ -89,6 +89,18 @@ std::string Pad(std::string text, size_t width) {
     return text;
 }
 
+// The member's name, or which track's tag holds the picture.
+std::string PictureText(const AlbumReport& r) {
+    if (r.hasPicture) {
+        return Readable(r.picture);
+    }
+    if (r.pictureTrack) {
+        return "embedded in track " + std::to_string(r.pictureTrack) + " (" +
+               (r.pictureIsBmp ? "BMP" : "JPEG") + ", " + std::to_string(r.pictureSize) + " bytes)";
+    }
+    return "none";
+}
+
 } // namespace
 
 std::string MinutesSeconds(int ms) {
@@ -125,10 +137,17 @@ std::string FormatJson(const AlbumReport& r) {
     out += std::string("  \"mixedArtists\": ") + (r.mixedArtists ? "true" : "false") + ",\n";
     out += "  " + Field("totalTime", r.totalTime) + ",\n";
     if (r.hasPicture) {
-        out += "  " + JsonText("picture", r.picture) + "\n";
+        out += "  " + JsonText("picture", r.picture) + ",\n";
     } else {
-        out += "  \"picture\": null, \"pictureHex\": null\n";
+        out += "  \"picture\": null, \"pictureHex\": null,\n";
     }
+    if (r.pictureTrack) {
+        out += "  " + Field("pictureTrack", r.pictureTrack);
+    } else {
+        out += "  \"pictureTrack\": null";
+    }
+    out += ", " + Field("pictureOffset", r.pictureOffset) + ", " +
+           Field("pictureSize", r.pictureSize) + "\n";
     return out + "}\n";
 }
 
@@ -162,6 +181,6 @@ std::string FormatText(const AlbumReport& r, const std::string& path) {
     out += "\nTotal time:    " + Time(r.totalTime);
     out += "\nAlbum:         ";
     out += r.albumLoaded ? "yes" : "no";
-    out += "\nPicture:       " + (r.hasPicture ? Readable(r.picture) : std::string("none")) + "\n";
+    out += "\nPicture:       " + PictureText(r) + "\n";
     return out;
 }
