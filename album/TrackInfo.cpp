@@ -144,7 +144,8 @@ bool TrackInfo::TimeFromFrameCount(const MpegHeader& header, uint32_t frameCount
         return false;
     }
     duration = ms > INT_MAX ? INT_MAX : static_cast<int>(ms);
-    bitrate = static_cast<int>(bits / ms);
+    // Rounded: a CBR stream shows its nominal rate, not one below it.
+    bitrate = static_cast<int>((bits + ms / 2) / ms);
     durationSource = DurationSource::FrameCount;
     return true;
 }

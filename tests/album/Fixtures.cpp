@@ -49,6 +49,25 @@ Bytes MpegAudio(const MpegSpec& format, uint32_t audioBytes) {
     return out;
 }
 
+Bytes MpegFrames(const MpegSpec& format, std::initializer_list<int> bitrateIndexes) {
+    static const int kMpeg1[16] = {0,   32,  40,  48,  56,  64,  80, 96,
+                                   112, 128, 160, 192, 224, 256, 320};
+    static const int kMpeg2[16] = {0, 8, 16, 24, 32, 40, 48, 56, 64, 80, 96, 112, 128, 144, 160};
+    static const int kRates[2][3] = {{22050, 24000, 16000}, {44100, 48000, 32000}};
+    bool mpeg1 = format.versionBits & 1;
+    Bytes out;
+    for (int index : bitrateIndexes) {
+        MpegSpec frame = format;
+        frame.bitrateIndex = index;
+        int kbps = (mpeg1 ? kMpeg1 : kMpeg2)[index];
+        uint32_t length = static_cast<uint32_t>((mpeg1 ? 144 : 72) * kbps * 1000 /
+                                                kRates[mpeg1][format.samplingIndex]);
+        Bytes bytes = MpegAudio(frame, length);
+        out.insert(out.end(), bytes.begin(), bytes.end());
+    }
+    return out;
+}
+
 namespace {
 
 void Place(Bytes& frame, size_t at, const Bytes& bytes) {

@@ -28,6 +28,10 @@ Bytes MpegHeaderBytes(const MpegSpec& format);
 // audioBytes of audio: the frame header, then filler.
 Bytes MpegAudio(const MpegSpec& format, uint32_t audioBytes);
 
+// Whole Layer III frames one behind the other, one of each bit-rate index
+// given, each as long as its header says (unpadded), filled with filler.
+Bytes MpegFrames(const MpegSpec& format, std::initializer_list<int> bitrateIndexes);
+
 // A first frame of length bytes (header included, filler behind the block)
 // holding an encoder's block: "Xing" or "Info" behind the side information
 // with its flags and, when flag bit 0 is set, the frame count; or "VBRI" 32

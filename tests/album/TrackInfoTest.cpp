@@ -272,7 +272,7 @@ TEST(TrackInfoTest, TimesMembersFromTheEncodersFrameCount) {
     const MpegSpec at128 = kMpeg1Layer3At128;
     const MpegSpec at192{3, 1, 11, 0, false};
     // 100 frames of 417 bytes at 44100 Hz: 100 x 1152 samples = 2612 ms, and
-    // 41,700 bytes x 8 / 2612 ms = 127 kbit/s on average.
+    // 41,700 bytes x 8 / 2612 ms = 127.7, so 128 kbit/s on average.
     auto vbr = [&](const Bytes& first) {
         return Concat({first, MpegAudio(at192, 41700 - static_cast<uint32_t>(first.size()))});
     };
@@ -293,18 +293,18 @@ TEST(TrackInfoTest, TimesMembersFromTheEncodersFrameCount) {
         Kind kind;
     } const cases[] = {
         {"Xing: count + 1 frames of 1152 samples", vbr(XingFrame(at128, 417, "Xing", 0x0F, 99)),
-         2612, 127, 44100, count, Kind::Xing},
-        {"Info, as lame writes it for CBR", vbr(XingFrame(at128, 417, "Info", 0x0F, 99)), 2612, 127,
+         2612, 128, 44100, count, Kind::Xing},
+        {"Info, as lame writes it for CBR", vbr(XingFrame(at128, 417, "Info", 0x0F, 99)), 2612, 128,
          44100, count, Kind::Info},
-        {"VBRI 32 bytes behind the header", vbr(VbriFrame(at128, 417, 99)), 2612, 127, 44100, count,
+        {"VBRI 32 bytes behind the header", vbr(VbriFrame(at128, 417, 99)), 2612, 128, 44100, count,
          Kind::Vbri},
         {"MPEG-1 mono: the block behind 17 bytes of side information",
-         vbr(XingFrame({3, 1, 9, 0, true}, 417, "Xing", 1, 99)), 2612, 127, 44100, count,
+         vbr(XingFrame({3, 1, 9, 0, true}, 417, "Xing", 1, 99)), 2612, 128, 44100, count,
          Kind::Xing},
         {"MPEG-2 mono at 22050 Hz: 576 samples a frame, 9 bytes of side information",
          Concat({XingFrame({2, 1, 8, 0, true}, 208, "Xing", 1, 199),
                  MpegAudio({2, 1, 8, 0, true}, 208 * 199)}),
-         5224, 63, 22050, count, Kind::Xing},
+         5224, 64, 22050, count, Kind::Xing},
         {"MPEG-2 stereo at 24000 Hz: 17 bytes of side information",
          Concat({XingFrame({2, 1, 8, 1, false}, 192, "Info", 1, 249),
                  MpegAudio({2, 1, 8, 1, false}, 192 * 249)}),
@@ -339,7 +339,7 @@ TEST(TrackInfoTest, TimesMembersFromTheEncodersFrameCount) {
         {"tags around the frames: only the audio bytes count",
          Concat({Id3v2Builder().Text("TIT2", 0, ToBytes("T")).PadTo(500).Build(),
                  vbr(XingFrame(at128, 417, "Xing", 1, 99)), Id3v1("v1", "")}),
-         2612, 127, 44100, count, Kind::Xing},
+         2612, 128, 44100, count, Kind::Xing},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
