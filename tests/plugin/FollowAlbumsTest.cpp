@@ -1,8 +1,8 @@
 // The plug-in following albums made by real encoders, played straight
 // through in the stand-in host: on every tick the track the plug-in shows
-// as playing (code 5, its member name by code 6) is the member the host is
-// decoding, except within 300 ms of a boundary between members. The albums
-// are made before the test by follow/make_albums.py.
+// as playing (code 5, its member name by code 6, UTF-8 names in the ANSI
+// code page) is the member the host is decoding, except within 300 ms of a boundary between
+// members. The albums are made before the test by follow/make_albums.py.
 #include <gtest/gtest.h>
 
 #include <windows.h>
@@ -29,6 +29,20 @@ std::string TextAt(LRESULT address) {
 // The plug-in ticks every 200 ms; ticking every 10 ms of playing shows how
 // close to a boundary its view changes.
 constexpr int kTickMs = 10;
+
+// A member name as the plug-in holds it: a UTF-8 name in the ANSI code page.
+std::string AnsiName(const std::string& raw) {
+    if (std::all_of(raw.begin(), raw.end(), [](char c) { return (c & 0x80) == 0; }))
+        return raw;
+    wchar_t wide[512];
+    const int n = MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, raw.data(),
+                                      static_cast<int>(raw.size()), wide, 512);
+    if (n <= 0)
+        return raw;
+    char ansi[1024];
+    const int m = WideCharToMultiByte(CP_ACP, 0, wide, n, ansi, sizeof ansi, nullptr, nullptr);
+    return m > 0 ? std::string(ansi, m) : raw;
+}
 constexpr double kBoundaryMs = 300;
 
 } // namespace
@@ -83,7 +97,7 @@ protected:
             const double real = standin::UnitsToMs(decoding.realUnits);
             const double sinceStart = real - standin::UnitsToMs(decoding.memberStartUnits);
             const double toEnd = standin::UnitsToMs(decoding.memberEndUnits) - real;
-            if (shown == decoding.memberName) {
+            if (shown == AnsiName(decoding.memberName)) {
                 result.followed.insert(shown);
                 continue;
             }
@@ -142,7 +156,8 @@ TEST_P(FollowAlbumsTest, AfterJumpsAndHostSeeksTheShownTrackIsStillTheMemberDeco
 
 INSTANTIATE_TEST_SUITE_P(Encoders, FollowAlbumsTest,
                          ::testing::Values("lame_cbr128.zip", "lame_cbr320_48k.zip",
-                                           "mixed_48k_44k.zip", "mpeg2_22k.zip"),
+                                           "mixed_48k_44k.zip", "mpeg2_22k.zip", "lame_v2.zip",
+                                           "lame_abr160.zip", "ffmpeg_default.zip"),
                          [](const ::testing::TestParamInfo<const char*>& album) {
                              std::string name = album.param;
                              name = name.substr(0, name.find('.'));
