@@ -53,6 +53,33 @@ void CheckHeaders(IByteSource& file, std::vector<std::string>& problems) {
     }
 }
 
+// Frames looked at behind the first: VBR encoders change the rate within
+// the first second or so.
+constexpr int kSampledFrames = 64;
+
+// The first rate other than rate among the frames that follow each other
+// from member byte at on (up to kSampledFrames of them, ending at the first
+// bytes that are no frame header); 0 when they all have it.
+int OtherBitrate(IByteSource& file, const ArchiveEntry& e, uint32_t at, int rate) {
+    BoundedReader member(file, e.offset, e.size);
+    for (int i = 0; i < kSampledFrames && at < e.size; ++i) {
+        member.Seek(at);
+        unsigned char h[4];
+        if (!member.Read(h, sizeof h)) {
+            break;
+        }
+        MpegHeader frame = MpegHeader::Parse(h);
+        if (!frame.IsValid()) {
+            break;
+        }
+        if (frame.bitrate != rate) {
+            return frame.bitrate;
+        }
+        at += frame.FrameLength();
+    }
+    return 0;
+}
+
 // The first frame of a track, where the analysis reads its header.
 void CheckTrack(IByteSource& file, const TrackEntry& track, std::vector<std::string>& problems) {
     const ArchiveEntry& e = *track.entry;
@@ -72,19 +99,21 @@ void CheckTrack(IByteSource& file, const TrackEntry& track, std::vector<std::str
                            std::to_string(track.duration / 1000) + " s");
         return;
     }
-    uint32_t frameLength = header.FrameLength();
-    uint32_t have = member.Remaining();
-    std::string frame(frameLength - 4 < have ? frameLength - 4 : have, '\0');
-    if (!frame.empty()) {
-        member.Read(&frame[0], static_cast<uint32_t>(frame.size()));
+    if (info.durationSource == DurationSource::FrameCount) {
+        return; // exact, whatever the frames' rates
     }
-    for (const char* marker : {"Xing", "VBRI"}) {
-        if (frame.find(marker) != std::string::npos) {
-            problems.push_back("track " + Quoted(e.name) + " is VBR (\"" + marker +
-                               "\" in its first frame): its length and every later track's "
-                               "start will be off");
-            break;
-        }
+    // Timed by an estimate: right only while every frame has the rate it
+    // was estimated with. The header frame of a block without a count is
+    // no audio frame, and its rate was not used.
+    uint32_t at = info.audioOffset + (info.vbrHeader.Found() ? header.FrameLength() : 0);
+    int other = OtherBitrate(file, e, at, info.bitrate);
+    if (other) {
+        problems.push_back(
+            "track " + Quoted(e.name) + " changes its bit rate (" + std::to_string(info.bitrate) +
+            " and " + std::to_string(other) +
+            " kbit/s) but carries no frame count: its length and every later track's start "
+            "will be off; re-encode it at a constant bit rate, or let the encoder write its "
+            "Xing header (lame without -t)");
     }
 }
 

@@ -101,6 +101,16 @@ std::string PictureText(const AlbumReport& r) {
     return "none";
 }
 
+std::string DurationSourceText(const std::string& source) {
+    if (source == "frameCount") {
+        return "frame count (exact)";
+    }
+    if (source == "estimate") {
+        return "estimate (bytes / bit rate, exact only for CBR)";
+    }
+    return "nothing (no frame header)";
+}
+
 } // namespace
 
 std::string MinutesSeconds(int ms) {
@@ -131,7 +141,8 @@ std::string FormatJson(const AlbumReport& r) {
                JsonString(Utf8Of(t.titleText)) + ", " + Field("duration", t.duration) + ", " +
                Field("correctedDuration", t.correctedDuration) + ", " + Field("start", t.start) +
                ", " + Field("correctedStart", t.correctedStart) + ", " +
-               Field("sampleRate", t.sampleRate) + ", " + Field("bitrate", t.bitrate) + "}";
+               Field("sampleRate", t.sampleRate) + ", " + Field("bitrate", t.bitrate) + ", " +
+               JsonString("durationSource") + ": " + JsonString(t.durationSource) + "}";
     }
     out += r.tracks.empty() ? "],\n" : "\n  ],\n";
     out += std::string("  \"mixedArtists\": ") + (r.mixedArtists ? "true" : "false") + ",\n";
@@ -171,6 +182,7 @@ std::string FormatText(const AlbumReport& r, const std::string& path) {
         out += "      title      " + Utf8Of(t.titleText) + "\n";
         out += "      duration   " + Pad(Time(t.duration), 22) + "corrected " +
                Time(t.correctedDuration) + "\n";
+        out += "      timed by   " + DurationSourceText(t.durationSource) + "\n";
         out += "      start      " + Pad(Time(t.start), 22) + "corrected " +
                Time(t.correctedStart) + "\n";
         out += "      format     " + std::to_string(t.sampleRate) + " Hz, " +

@@ -100,8 +100,8 @@ def main():
              "sampleRate": 44100, "bitrate": None},
         ],
         "picture": b"back.BMP".hex(),
-        "checkExit": 1,
-        "warnings": ["is VBR"],
+        "checkExit": 0,
+        "warnings": [],
     }
 
     # An album with problems: a compressed MP3 member and a compressed picture.
