@@ -10,6 +10,9 @@ struct CodePage {
     // Converts UTF-16 code units to this code page; characters it cannot hold
     // become "?".
     std::string (*fromUtf16)(const char16_t* s, size_t n);
+    // Converts n bytes of this code page to UTF-16, as the system reads them
+    // for display; never more code units than bytes.
+    std::u16string (*toUtf16)(const char* s, size_t n);
 };
 
 // The code page the plug-in's texts are in: the ANSI code page on Windows,

@@ -68,32 +68,58 @@ std::u16string Utf8Units(const unsigned char* p, uint32_t n) {
 
 } // namespace
 
+namespace {
+
+// Bytes of an encoding-0 text up to its first NUL.
+uint32_t PlainLength(const unsigned char* text, uint32_t n) {
+    uint32_t length = 0;
+    while (length < n && text[length]) {
+        ++length;
+    }
+    return length;
+}
+
+// Encodings 1 to 3 in UTF-16.
+std::u16string UnicodeUnits(unsigned char encoding, const unsigned char* text, uint32_t n) {
+    switch (encoding) {
+        case 1: {
+            bool bigEndian = n >= 2 && text[0] == 0xFE && text[1] == 0xFF;
+            return Utf16Units(text, n, bigEndian);
+        }
+        case 2:
+            return Utf16Units(text, n, true);
+        default:
+            return Utf8Units(text, n);
+    }
+}
+
+bool IsUnicodeEncoding(unsigned char encoding) {
+    return encoding >= 1 && encoding <= 3;
+}
+
+} // namespace
+
 std::string DecodeId3Text(const unsigned char* body, uint32_t size, const CodePage& cp) {
     if (size < 1) {
         return std::string();
     }
     const unsigned char* text = body + 1;
     uint32_t n = size - 1;
-    std::u16string units;
-    switch (body[0]) {
-        case 1: {
-            bool bigEndian = n >= 2 && text[0] == 0xFE && text[1] == 0xFF;
-            units = Utf16Units(text, n, bigEndian);
-            break;
-        }
-        case 2:
-            units = Utf16Units(text, n, true);
-            break;
-        case 3:
-            units = Utf8Units(text, n);
-            break;
-        default: {
-            uint32_t length = 0;
-            while (length < n && text[length]) {
-                ++length;
-            }
-            return std::string(reinterpret_cast<const char*>(text), length);
-        }
+    if (!IsUnicodeEncoding(body[0])) {
+        return std::string(reinterpret_cast<const char*>(text), PlainLength(text, n));
     }
+    std::u16string units = UnicodeUnits(body[0], text, n);
     return cp.fromUtf16(units.data(), units.size());
+}
+
+std::u16string DecodeId3Utf16(const unsigned char* body, uint32_t size, const CodePage& cp) {
+    if (size < 1) {
+        return std::u16string();
+    }
+    const unsigned char* text = body + 1;
+    uint32_t n = size - 1;
+    if (!IsUnicodeEncoding(body[0])) {
+        return cp.toUtf16(reinterpret_cast<const char*>(text), PlainLength(text, n));
+    }
+    return UnicodeUnits(body[0], text, n);
 }

@@ -10,3 +10,8 @@
 #include "CodePage.h"
 
 std::string DecodeId3Text(const unsigned char* body, uint32_t size, const CodePage& cp);
+
+// The same text in UTF-16, for display: encodings 1 and 2 as they stand
+// (byte-order mark removed), 3 from UTF-8, 0 from cp, as the 8-bit form
+// reads. Never more code units than the body has bytes.
+std::u16string DecodeId3Utf16(const unsigned char* body, uint32_t size, const CodePage& cp);

@@ -14,6 +14,8 @@ TrackInfo::TrackInfo() = default;
 TrackInfo::~TrackInfo() {
     tagFlags = 0;
     v1Title[0] = v1Artist[0] = '\0';
+    v1TitleText.clear();
+    v1ArtistText.clear();
     ClearFrames();
 }
 
@@ -53,7 +55,7 @@ int TrackInfo::Analyse(IByteSource& file, uint32_t offset, uint32_t size, const 
         tagFlags |= 2;
     }
 
-    ReadV1(file, offset, size);
+    ReadV1(file, offset, size, cp);
 
     long long audioBytes = static_cast<long long>(size) - ((tagFlags & 1) ? 128 : 0) - tagBytes;
     uint32_t headerBytes = static_cast<uint32_t>(tagBytes);
@@ -142,15 +144,44 @@ uint32_t TrackInfo::ReadFrames(BoundedReader& tag, bool plainSizes, const CodePa
             bool read = tag.Read(frame->data, size);
             frame->data[read ? size : 0] = 0;
             frame->text = CopyText(read ? DecodeId3Text(frame->data, size, cp).c_str() : "");
+            if (read) {
+                frame->wideText = DecodeId3Utf16(frame->data, size, cp);
+            }
+        } else if (std::memcmp(frame->id, "APIC", 4) == 0) {
+            BoundedReader body = tag.Take(size);
+            NotePicture(body, h);
         } else {
-            // Only text frames are ever looked at: a picture's bytes are
-            // stepped over, not read.
+            // Other frames are never looked at: their bodies are stepped over.
             tag.Skip(size);
         }
         AppendNode(frames, lastFrame, frame);
         walked += 10 + size;
     }
     return walked;
+}
+
+// Only the picture's place is kept: its bytes are read when it is exported.
+// Pictures whose bytes are not stored as they stand (an unsynchronised tag; a
+// compressed, encrypted, grouped or unsynchronised frame) are not taken.
+void TrackInfo::NotePicture(BoundedReader& body, const unsigned char header[10]) {
+    const int major = v2Header[3];
+    if (frontCover.Found() || (major != 3 && major != 4) || (v2Header[5] & 0x80)) {
+        return;
+    }
+    const unsigned char encodedFlags = major == 3 ? 0xE0 : 0x4F;
+    if (header[9] & encodedFlags) {
+        return;
+    }
+    ApicPicture picture;
+    if (!ReadApicFrame(body, picture)) {
+        return;
+    }
+    if (!firstPicture.Found()) {
+        firstPicture = picture.where;
+    }
+    if (picture.pictureType == kFrontCoverPictureType) {
+        frontCover = picture.where;
+    }
 }
 
 namespace {
@@ -164,7 +195,7 @@ void TrimRight(char* field) {
 
 } // namespace
 
-void TrackInfo::ReadV1(IByteSource& file, uint32_t offset, uint32_t size) {
+void TrackInfo::ReadV1(IByteSource& file, uint32_t offset, uint32_t size, const CodePage& cp) {
     if (size < 128) {
         return;
     }
@@ -180,18 +211,30 @@ void TrackInfo::ReadV1(IByteSource& file, uint32_t offset, uint32_t size) {
     v1Artist[30] = '\0';
     TrimRight(v1Title);
     TrimRight(v1Artist);
+    v1TitleText = cp.toUtf16(v1Title, std::strlen(v1Title));
+    v1ArtistText = cp.toUtf16(v1Artist, std::strlen(v1Artist));
 }
 
-const char* TrackInfo::FindFrame(const char id[4]) const {
+const Id3Frame* TrackInfo::FindTextFrame(const char id[4]) const {
     if (!(tagFlags & 2)) {
-        return "";
+        return nullptr;
     }
     for (const Id3Frame* f = frames; f; f = f->next) {
         if (std::memcmp(f->id, id, 4) == 0) {
-            return f->text ? f->text : "";
+            return f->text ? f : nullptr;
         }
     }
-    return "";
+    return nullptr;
+}
+
+const char* TrackInfo::FindFrame(const char id[4]) const {
+    const Id3Frame* frame = FindTextFrame(id);
+    return frame ? frame->text : "";
+}
+
+const char16_t* TrackInfo::FindFrameText(const char id[4]) const {
+    const Id3Frame* frame = FindTextFrame(id);
+    return frame ? frame->wideText.c_str() : u"";
 }
 
 const char* TrackInfo::GetArtist() const {
@@ -202,4 +245,14 @@ const char* TrackInfo::GetArtist() const {
 const char* TrackInfo::GetTitle() const {
     const char* text = FindFrame("TIT2");
     return *text ? text : v1Title;
+}
+
+// The frame wins exactly when it wins for the 8-bit form, so both forms
+// always show the same source.
+const char16_t* TrackInfo::GetArtistText() const {
+    return *FindFrame("TPE1") ? FindFrameText("TPE1") : v1ArtistText.c_str();
+}
+
+const char16_t* TrackInfo::GetTitleText() const {
+    return *FindFrame("TIT2") ? FindFrameText("TIT2") : v1TitleText.c_str();
 }

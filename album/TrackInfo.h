@@ -3,7 +3,9 @@
 // bit rate and sampling frequency from its first MPEG audio frame header, and
 // its playing time.
 #include <cstdint>
+#include <string>
 
+#include "ApicFrame.h"
 #include "ByteSource.h"
 #include "CodePage.h"
 
@@ -11,12 +13,13 @@ class BoundedReader;
 
 // One ID3v2 frame, owned by TrackInfo's list.
 struct Id3Frame {
-    char id[4];             // frame identifier, not terminated
-    uint32_t size;          // body length
-    unsigned char flags[2]; // as read, not used
-    unsigned char* data;    // text frames: owned body, size bytes, and a NUL behind it;
-                            // other frames: null (their bodies are skipped)
-    char* text;             // owned; text frames only: the body's text in the code page
+    char id[4];              // frame identifier, not terminated
+    uint32_t size;           // body length
+    unsigned char flags[2];  // as read, not used
+    unsigned char* data;     // text frames: owned body, size bytes, and a NUL behind it;
+                             // other frames: null (their bodies are skipped)
+    char* text;              // owned; text frames only: the body's text in the code page
+    std::u16string wideText; // text frames only: the body's text in UTF-16, for display
     Id3Frame* prev;
     Id3Frame* next;
 };
@@ -40,6 +43,11 @@ public:
     // Text of the first frame with this identifier; empty if there is none
     // or it is no text frame.
     const char* FindFrame(const char id[4]) const;
+    // The same three texts in UTF-16, for display, each taken from the same
+    // frame or ID3v1 field as its 8-bit form above.
+    const char16_t* GetArtistText() const;
+    const char16_t* GetTitleText() const;
+    const char16_t* FindFrameText(const char id[4]) const;
 
     // b0<<21 | b1<<14 | b2<<7 | b3, the bytes not masked to 7 bits.
     static uint32_t SynchsafeToInt(const unsigned char b[4]);
@@ -47,6 +55,8 @@ public:
     int tagFlags = 0; // bit 0: ID3v1 tag found; bit 1: ID3v2 tag found
     char v1Title[31] = {};
     char v1Artist[31] = {};
+    std::u16string v1TitleText; // the ID3v1 fields in UTF-16, read through the code page
+    std::u16string v1ArtistText;
     unsigned char v2Header[10] = {};
     uint32_t v2Size = 0;        // bytes of the ID3v2 tag behind its 10-byte header
     Id3Frame* frames = nullptr; // first frame, in tag order
@@ -57,11 +67,17 @@ public:
     // Where the first frame header was looked for, from the member's start:
     // behind the ID3v2 tag or the RIFF header (0 without either).
     uint32_t audioOffset = 0;
+    // The first JPEG or BMP picture frame of the ID3v2 tag, and the first one
+    // that is a front cover (picture type 3); not found without either.
+    PictureLocation firstPicture;
+    PictureLocation frontCover;
 
 private:
     void ClearFrames();
     void ReadTag(BoundedReader& tag, const CodePage& cp);
     uint32_t ReadFrames(BoundedReader& tag, bool plainSizes, const CodePage& cp);
-    void ReadV1(IByteSource& file, uint32_t offset, uint32_t size);
+    void NotePicture(BoundedReader& body, const unsigned char header[10]);
+    void ReadV1(IByteSource& file, uint32_t offset, uint32_t size, const CodePage& cp);
+    const Id3Frame* FindTextFrame(const char id[4]) const;
     bool ReadFirstFrameHeader(BoundedReader& audio, long long audioBytes);
 };

@@ -15,6 +15,12 @@ int SaturateToInt(long long value) {
     return value > INT_MAX ? INT_MAX : value < INT_MIN ? INT_MIN : static_cast<int>(value);
 }
 
+// The title taken from a member name (the part behind its last separator),
+// in UTF-16.
+std::u16string NameTitleText(const char* title, const CodePage& cp) {
+    return cp.toUtf16(title, std::strlen(title));
+}
+
 } // namespace
 
 bool IsMp3MemberName(const char* name, const CodePage& cp) {
@@ -43,17 +49,26 @@ void CTrackList::AddTrack(ArchiveEntry* entry, const TrackInfo& info, const Code
         title = slash ? slash + 1 : entry->name;
     }
     TrackEntry* previous = tail;
-    TrackEntry* track = new TrackEntry{nullptr,
-                                       nullptr,
-                                       entry,
-                                       CopyText(info.GetArtist()),
-                                       CopyText(title),
-                                       info.duration,
-                                       info.sampleRate,
-                                       info.bitrate,
-                                       0};
+    TrackEntry* track =
+        new TrackEntry{nullptr,
+                       nullptr,
+                       entry,
+                       CopyText(info.GetArtist()),
+                       CopyText(title),
+                       info.duration,
+                       info.sampleRate,
+                       info.bitrate,
+                       0,
+                       info.GetArtistText(),
+                       *info.GetTitle() ? info.GetTitleText() : NameTitleText(title, cp)};
+    track->firstPicture = info.firstPicture;
+    track->frontCover = info.frontCover;
     AppendNode(head, tail, track);
-    if (!mixedArtists && previous && std::strcmp(previous->artist, track->artist) != 0) {
+    // Artists that differ only in characters the code page lacks read the
+    // same in 8 bits but are still different artists.
+    if (!mixedArtists && previous &&
+        (std::strcmp(previous->artist, track->artist) != 0 ||
+         previous->artistText != track->artistText)) {
         mixedArtists = 1;
     }
     totalTime = SaturateToInt(static_cast<long long>(totalTime) + track->duration);

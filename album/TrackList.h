@@ -1,6 +1,8 @@
 #pragma once
 // The album's tracks in archive order with their time map, and the playback
 // follower's position fields.
+#include <string>
+
 #include "ArchiveIndex.h"
 #include "ByteSource.h"
 #include "CodePage.h"
@@ -20,6 +22,13 @@ struct TrackEntry {
     int sampleRate;      // Hz
     int bitrate;         // kbit/s
     int played;          // 1 once the track has been the current track
+    // The artist and title in UTF-16, for display: made from the tag's own
+    // encoding, or for a title from the member name, from the name's.
+    std::u16string artistText;
+    std::u16string titleText;
+    // The pictures in the track's tag (TrackInfo::firstPicture, frontCover).
+    PictureLocation firstPicture;
+    PictureLocation frontCover;
 };
 
 class CTrackList {

@@ -28,6 +28,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         tracks.GetSampleRate(i);
     }
     FindPictureMember(index, cp);
+    ChoosePicture(index, tracks, cp);
     if (index.head) {
         index.FindByName(index.head->name);
     }

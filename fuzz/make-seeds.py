@@ -56,7 +56,19 @@ def main():
     m2 = tag([(b"APIC", bytes(200)), (b"TIT2", b"\x00Two"), (b"TPE1", b"\x03caf\xc3\xa9")],
              major=3, extended=struct.pack(">I", 6) + bytes(6))
     riff = b"RIFF" + struct.pack("<I", 212) + b"RMP3data" + struct.pack("<I", 200) + mpeg(200)
+    jpeg = b"\xff\xd8\xff\xe0" + bytes(60)
+    front = b"\x01image/jpeg\x00\x03" + "表".encode("utf-16-le") + b"\x00\x42\x00\x00" + jpeg
+    back = b"\x00image/bmp\x00\x04back\x00BM" + bytes(40)
+    png = b"\x03image/png\x00\x03caf\xc3\xa9\x00\x89PNG" + bytes(30)
+    m3 = tag([(b"APIC", png), (b"APIC", back), (b"TIT2", b"\x00Three"), (b"APIC", front)], major=3)
+    m4 = tag([(b"APIC", b"\x02image/jpeg\x00\x03\x00A\x00\x00" + jpeg)]) + mpeg(100)
+    apic_past = b"APIC" + struct.pack(">I", 5000) + b"\0\0" + front
+    m5 = b"ID3\x03\x00\x00" + synchsafe(len(apic_past)) + apic_past + mpeg(100)
     seeds = {
+        "pictures.zip": zipfile_bytes([(b"01.mp3", m1, 0, 0), (b"02.mp3", m3 + mpeg(120), 0, 0),
+                                       (b"03.mp3", m4, 0, 0), (b"04.mp3", m5, 0, 0)]),
+        "apic-v24-member.mp3": m4,
+        "apic-past-tag.mp3": m5,
         "album.zip": zipfile_bytes([(b"01.mp3", m1, 0, 0), (b"cover.jpg", b"\xff\xd8jpeg", 0, 0),
                                     (b"02.MP3", m2, 0, 0), (b"notes.txt", b"x", 8, 0)]),
         "riff.zip": zipfile_bytes([(b"dir\\\x95\x5c.mp3", riff, 0, 0)], central=False),

@@ -15,8 +15,9 @@ enum HostMessage : LPARAM {
     HOSTMSG_MINIBROWSER = 241,    // wParam 0 opens the browser, then the address of a path
     HOSTMSG_GETSHUFFLE = 250,
     HOSTMSG_GETREPEAT = 251,
-    HOSTMSG_SETSHUFFLE = 252, // wParam: 0 or 1
-    HOSTMSG_SETREPEAT = 253,  // wParam: 0 or 1
+    HOSTMSG_SETSHUFFLE = 252,  // wParam: 0 or 1
+    HOSTMSG_SETREPEAT = 253,   // wParam: 0 or 1
+    HOSTMSG_SETTINGSDIR = 335, // answers the address of the host's settings folder path, or 0
 };
 
 enum HostPlayState : int {

@@ -5,8 +5,10 @@
 
 #include <windows.h>
 
+#include "album/AlbumClock.h"
 #include "album/ArchiveIndex.h"
 #include "album/TrackList.h"
+#include "mainwnd/SettingsHome.h"
 #include "panels/ListPanel.h"
 #include "panels/ShadePanel.h"
 #include "settings/AboutPage.h"
@@ -39,6 +41,8 @@ constexpr char kMainWndProperty[] = "CMainWnd";
 constexpr UINT_PTR ID_TIMER_POLL = 100;
 constexpr int kPollPeriodMs = 200;
 constexpr int kShadeHeight = 14;
+// Repeat and shuffle act when less than this is left of the current track.
+constexpr int kTrackEndMs = 1000;
 constexpr int kVersionMajor = 1;
 constexpr int kVersionMinor = 9;
 
@@ -67,6 +71,9 @@ public:
     void OnTimer();
     void FollowOutputTime();
     void FollowPlaylist();
+    // A jump the plug-in sent: the host's clock now reads target, a real
+    // time of the album.
+    void SetClockAt(int target);
     void ForgetAlbum();
     int PlayTrack(int index);
     int ShufflePick();
@@ -89,6 +96,11 @@ public:
     // Settings file (mainwnd/SettingsFile.cpp)
     void LoadSettings();
     void SaveSettings();
+    // The settings file's path and the picture's path for an extension such
+    // as ".jpg", both in the home found at start (beside the library until
+    // then); empty when the library's path is unknown.
+    std::string SettingsPath() const;
+    std::string HomeFilePath(const char* extension) const;
 
     // Context menu, commands and keys (mainwnd/ContextMenu.cpp, mainwnd/Commands.cpp)
     void OnContextMenu(int x, int y);
@@ -108,6 +120,8 @@ public:
     HWND HostWindow() const;
 
     char m_szFileName[MAX_PATH] = "";
+    // Where the INI file and the picture live; decided by Create.
+    SettingsHome m_Home;
     int m_nFontSize = 12;
     CArchiveIndex m_ArchiveIndex;
     CTrackList m_TrackList;
@@ -132,6 +146,16 @@ public:
     // more, or no path at all) and has been dealt with: it is not looked at
     // again until the host names another path.
     int m_bHostPathUnusable = 0;
+
+    // The follower's clock: where the host's clock was last set, so that the
+    // album's real position is known after jumps and seeks. Its wall time
+    // comes from m_pfnTickClock (the system's tick count; tests set their
+    // own). m_nEndActedTrack is the track whose end repeat or shuffle has
+    // acted on (or that a jump landed in the last second of), -1 for none:
+    // they act once per arrival at a track's end.
+    CAlbumClock m_AlbumClock;
+    DWORD(WINAPI* m_pfnTickClock)() = GetTickCount;
+    int m_nEndActedTrack = -1;
 
     // Docking state: a snapshot of who touches whom, taken at each press on
     // the host main window and at each shade toggle.

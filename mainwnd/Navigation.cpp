@@ -59,6 +59,14 @@ int CMainWnd::PlayTrack(int index) {
             break;
     }
     SendHostMessage(host, HOSTMSG_JUMPTOTIME, static_cast<WPARAM>(target));
+    SetClockAt(target);
+    // A track of 1.2 s or less is already in its last second at +200 ms:
+    // arriving there by this jump counts as the arrival at its end, so repeat
+    // does not restart it and shuffle does not skip it at every tick.
+    const AlbumPlace landing =
+        LocateHostTime(m_TrackList, m_AlbumClock.Anchor(), target, m_bWinampTime);
+    m_nEndActedTrack =
+        landing.index == index && landing.lengthMs - landing.posMs < kTrackEndMs ? index : -1;
     SendHostCommand(host, HOSTCMD_PAUSE);
 
     m_bWinampButtonHook = hook;
@@ -95,7 +103,9 @@ int CMainWnd::SeekTo(int time) {
     if (SendHostMessage(host, HOSTMSG_PLAYSTATE) == HOST_STOPPED) {
         return 0;
     }
-    SendHostMessage(host, HOSTMSG_JUMPTOTIME, static_cast<WPARAM>(AddOffset(time, kSeekOffsetMs)));
+    const int target = AddOffset(time, kSeekOffsetMs);
+    SendHostMessage(host, HOSTMSG_JUMPTOTIME, static_cast<WPARAM>(target));
+    SetClockAt(target);
     return 1;
 }
 

@@ -1,5 +1,6 @@
-// Copies the album's picture member into a file beside the library (named like
-// it, with ".jpg") and has the host's mini browser show it.
+// Copies the album's picture (its picture member, else a picture from a
+// track's tag) into a file named like the library, in the settings home, and
+// has the host's mini browser show it.
 #include "mainwnd/MainWnd.h"
 
 #include <string>
@@ -8,7 +9,6 @@
 #include "album/CodePage.h"
 #include "album/PictureChoice.h"
 #include "host/HostMessages.h"
-#include "host/ModulePath.h"
 
 namespace {
 
@@ -45,19 +45,23 @@ void CopyMember(IByteSource& archive, uint32_t offset, uint32_t size, HANDLE out
     }
 }
 
+// A member keeps the ".jpg" name whatever it holds, as it always has; a
+// picture from a tag is named for its format.
+const char* ExtensionFor(const PictureChoice& picture) {
+    return !picture.member && picture.where.format == PictureFormat::Bmp ? ".bmp" : ".jpg";
+}
+
 } // namespace
 
 void CMainWnd::ExportPicture() {
-    const CodePage& cp = SystemCodePage();
-    const std::string module = ModulePath();
-    if (module.empty()) {
+    const PictureChoice picture = ChoosePicture(m_ArchiveIndex, m_TrackList, SystemCodePage());
+    if (!picture.where.Found()) {
         return;
     }
-    const ArchiveEntry* picture = FindPictureMember(m_ArchiveIndex, cp);
-    if (!picture) {
+    const std::string path = HomeFilePath(ExtensionFor(picture));
+    if (path.empty()) {
         return;
     }
-    const std::string path = ReplaceExtension(module, ".jpg", cp);
     {
         ScopedFile out(CreateFileA(path.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
                                    nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
@@ -66,7 +70,7 @@ void CMainWnd::ExportPicture() {
         }
         // An archive that cannot be opened again leaves the picture file empty.
         if (std::unique_ptr<IByteSource> archive = OpenFileForReading(m_szFileName)) {
-            CopyMember(*archive, picture->offset, picture->size, out.Get());
+            CopyMember(*archive, picture.where.offset, picture.where.size, out.Get());
         }
     }
     HWND host = HostWindow();

@@ -3,6 +3,7 @@
 // playlist entry and keeps the window shown while an album is loaded.
 #include "mainwnd/MainWnd.h"
 
+#include <climits>
 #include <cstring>
 
 #include "host/HostMessages.h"
@@ -12,13 +13,19 @@ int g_bRepeat = 0;
 
 namespace {
 
-// Repeat and shuffle act when less than this is left of the current track.
-constexpr int kTrackEndMs = 1000;
+int SaturateToInt(int64_t value) {
+    return value > INT_MAX ? INT_MAX : value < INT_MIN ? INT_MIN : static_cast<int>(value);
+}
 
 } // namespace
 
 void CMainWnd::OnTimer() {
     FollowOutputTime();
+    // The list's playing row follows playback whichever panel is shown, so
+    // that codes 5 and 11 follow it in window-shade mode too.
+    if (m_TrackList.outputTime != -1) {
+        m_ListPanel.FollowPlaying(m_TrackList.curIndex);
+    }
     FollowPlaylist();
     if (m_bAutoShowWindow == 1) {
         m_bOpen = m_bAlbumLoaded == 1 ? 1 : 0;
@@ -29,44 +36,58 @@ void CMainWnd::OnTimer() {
     }
 }
 
+// The host's clock counts whole milliseconds per frame and reads a jump's
+// target after a jump, so the album's real position is worked out from where
+// the clock was last set (m_AlbumClock), converted at each track's own rate
+// when m_bWinampTime is 1. Tracks, the end test, repeat and shuffle all go by
+// that real position and the uncorrected durations.
 void CMainWnd::FollowOutputTime() {
     CTrackList& tracks = m_TrackList;
-    int t = static_cast<int>(SendHostMessage(HostWindow(), HOSTMSG_OUTPUTTIME));
+    const int t = static_cast<int>(SendHostMessage(HostWindow(), HOSTMSG_OUTPUTTIME));
+    const DWORD now = m_pfnTickClock();
     tracks.outputTime = t;
-    tracks.curPos = t + 1;
+    tracks.curPos = t == INT_MAX ? INT_MAX : t + 1;
     tracks.curStart = 0;
-    if (t == -1 || m_bAlbumLoaded == 0) {
+    if (t < 0 || m_bAlbumLoaded == 0) {
+        // Stopped (or no time at all): playing starts from the top again.
         tracks.curIndex = -1;
+        m_AlbumClock.Reset(now);
+        m_nEndActedTrack = -1;
         return;
     }
 
-    // curPos counts with the durations as the host counts them (corrected when
-    // m_bWinampTime is 1), so the track end below is measured the same way.
-    const int count = tracks.GetCount();
-    int duration = 0;
-    tracks.curIndex = 0;
-    while (tracks.curIndex < count) {
-        duration = tracks.GetDuration(tracks.curIndex, m_bWinampTime);
-        if (tracks.curPos < duration) {
-            break;
-        }
-        tracks.curPos -= duration;
-        ++tracks.curIndex;
-    }
-    tracks.curStart = tracks.GetStartTime(tracks.curIndex, 0);
+    m_AlbumClock.Observe(t, now);
+    const AlbumPlace place = LocateHostTime(tracks, m_AlbumClock.Anchor(), t, m_bWinampTime);
+    tracks.curIndex = place.index;
+    tracks.curPos = SaturateToInt(place.posMs);
+    tracks.curStart = SaturateToInt(place.startMs);
 
     TrackEntry* current = tracks.GetAt(tracks.curIndex);
     if (!current) {
+        m_nEndActedTrack = -1; // past the album's end: nothing to act on
         return;
     }
     current->played = 1;
-    if (duration - tracks.curPos < kTrackEndMs) {
-        if (g_bRepeat == 1) {
-            PlayTrack(tracks.curIndex);
-        } else if (g_bShuffle == 1) {
-            ShufflePick();
-        }
+    if (place.lengthMs - place.posMs >= kTrackEndMs) {
+        m_nEndActedTrack = -1;
+        return;
     }
+    // In the last second: act once, not again at every tick while the
+    // position stays there (a short track restarted at +200 ms lands there).
+    if (m_nEndActedTrack == tracks.curIndex) {
+        return;
+    }
+    if (g_bRepeat == 1) {
+        m_nEndActedTrack = tracks.curIndex;
+        PlayTrack(tracks.curIndex);
+    } else if (g_bShuffle == 1) {
+        m_nEndActedTrack = tracks.curIndex;
+        ShufflePick();
+    }
+}
+
+void CMainWnd::SetClockAt(int target) {
+    m_AlbumClock.Jumped(target, m_pfnTickClock());
 }
 
 void CMainWnd::FollowPlaylist() {
@@ -116,4 +137,7 @@ void CMainWnd::ForgetAlbum() {
     m_TrackList.Clear();
     m_ListPanel.ResetView();
     m_bAlbumLoaded = 0;
+    // Another file: its clock starts from 0.
+    m_AlbumClock.Reset(m_pfnTickClock());
+    m_nEndActedTrack = -1;
 }

@@ -13,12 +13,6 @@ namespace {
 
 const char kSection[] = "MorvelList";
 
-// The library's path with "ini" behind its last dot.
-std::string SettingsPath() {
-    std::string module = ModulePath();
-    return module.empty() ? module : ReplaceExtension(module, ".ini", SystemCodePage());
-}
-
 // The key's value, or fallback when the file, the section or the key is absent
 // or the value is empty. As with the system's integer reader, a value that is
 // no number reads as 0; unlike it, a negative value is kept.
@@ -76,6 +70,17 @@ void ClampPosition(CMainWnd& wnd) {
 
 } // namespace
 
+std::string CMainWnd::HomeFilePath(const char* extension) const {
+    const std::string base = m_Home.base.empty() ? ModulePath() : m_Home.base;
+    return base.empty() ? base : ReplaceExtension(base, extension, SystemCodePage());
+}
+
+// The home's file: the library's path with "ini" behind its last dot when the
+// home is the library's folder.
+std::string CMainWnd::SettingsPath() const {
+    return HomeFilePath(".ini");
+}
+
 // Each key is read with the field's present value (its default) as the
 // fallback. The reads are independent of each other, so the position is
 // repaired once all are in.
@@ -84,9 +89,16 @@ void CMainWnd::LoadSettings() {
     if (path.empty()) {
         return;
     }
-    for (const Setting& setting : Keys(*this, nullptr)) {
-        if (setting.value) {
-            *setting.value = ReadInt(path, setting.key, *setting.value);
+    // Settings left in an INI beside the library that can no longer be
+    // written there are the defaults for the home's own file.
+    for (const std::string& file : {m_Home.defaults, path}) {
+        if (file.empty()) {
+            continue;
+        }
+        for (const Setting& setting : Keys(*this, nullptr)) {
+            if (setting.value) {
+                *setting.value = ReadInt(file, setting.key, *setting.value);
+            }
         }
     }
     ClampPosition(*this);

@@ -38,6 +38,7 @@ HBITMAP LoadDibSection(HINSTANCE module, WORD id) {
 
 int CMainWnd::Create(HWND hostMain) {
     std::srand(static_cast<unsigned>(std::time(nullptr)));
+    m_Home = FindSettingsHome(hostMain);
     LoadSettings();
     HINSTANCE instance = g_PluginHeader.hDllInstance;
     RegisterWindowClass(instance);

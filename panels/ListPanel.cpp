@@ -26,23 +26,42 @@ void CListPanel::ResetView() {
 }
 
 void CListPanel::SelectNext() {
-    int& top = m_scrollBar.m_nPos;
     if (m_nSelected < TrackCount() - 1) {
         ++m_nSelected;
     }
-    if (m_nSelected > top + m_nVisibleRows - 1) {
-        top = std::max(m_nSelected - m_nVisibleRows + 1, 0);
-    }
-    Paint(nullptr);
+    ScrollIntoView(m_nSelected);
+    PaintActivePanel();
 }
 
 void CListPanel::SelectPrevious() {
-    int& top = m_scrollBar.m_nPos;
     m_nSelected = std::max(m_nSelected - 1, 0);
-    if (m_nSelected < top) {
-        top = std::max(m_nSelected, 0);
+    ScrollIntoView(m_nSelected);
+    PaintActivePanel();
+}
+
+void CListPanel::FollowPlaying(int playing) {
+    if (playing == m_nShownPlaying) {
+        return;
     }
-    Paint(nullptr);
+    m_nShownPlaying = playing;
+    ScrollIntoView(playing);
+}
+
+// m_nVisibleRows is measured only when the list is painted, so while the
+// window is shaded it keeps the count of the list's last real layout.
+void CListPanel::ScrollIntoView(int index) {
+    int& top = m_scrollBar.m_nPos;
+    const int rows = std::max(m_nVisibleRows, 1);
+    if (index < top) {
+        top = std::max(index, 0);
+    } else if (index > top + rows - 1) {
+        top = std::max(index - rows + 1, 0);
+    }
+}
+
+void CListPanel::PaintActivePanel() {
+    CSkinPanel* active = m_pOwner ? m_pOwner->m_pActivePanel : nullptr;
+    (active ? active : this)->Paint(nullptr);
 }
 
 bool CListPanel::InRowArea(int x, int y) const {

@@ -27,6 +27,9 @@ public:
 
     void SelectNext();
     void SelectPrevious();
+    // The follower's playing track at each tick (while the host plays or is
+    // paused): it becomes the row shown as playing and is scrolled into view.
+    void FollowPlaying(int playing);
     // Shortens text in place so that it fits maxWidth pixels with the font of
     // hdc, ending it in "..."; never splits a double-byte character. The
     // buffer must have room for two more bytes than the text holds.
@@ -59,6 +62,12 @@ public:
 private:
     // The fixed rectangle (12, 20) to (W - 22, H - 38) that rows are hit in.
     bool InRowArea(int x, int y) const;
+    // Moves the top so that index is among the visible rows of the last
+    // layout (at least one row).
+    void ScrollIntoView(int index);
+    // The panel the window shows: keys act on the list while it is shaded
+    // and only the bar is painted.
+    void PaintActivePanel();
     // The track shown at a y of the row area, -1 when the row shows none.
     int TrackAt(int y) const;
     int TrackCount() const;

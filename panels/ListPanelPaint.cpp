@@ -250,17 +250,7 @@ void CListPanel::PaintItems(HDC hdc) {
         }
         list.Select(m_hFont);
 
-        // Keep a newly playing track in view.
-        const int playing = m_pOwner ? m_pOwner->m_TrackList.curIndex : -1;
-        int& top = m_scrollBar.m_nPos;
-        if (PlayState() != 0 && playing != m_nShownPlaying) {
-            m_nShownPlaying = playing;
-            if (playing < top) {
-                top = std::max(playing, 0);
-            } else if (playing > top + m_nVisibleRows - 1) {
-                top = std::max(playing - m_nVisibleRows + 1, 0);
-            }
-        }
+        // The playing row (m_nShownPlaying) is the follower's, set at each tick.
         PaintRows(list, width);
         if (width > 32 && height > 60) {
             BitBlt(target, 12, 22, width - 32, height - 60, list, 0, 0, SRCCOPY);

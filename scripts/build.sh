@@ -2,7 +2,9 @@
 # Configures and builds both trees:
 #   build/native  portable code with clang, ASan + UBSan, the fuzzer and mvl-album
 #   build/win32   everything for 32-bit Windows with MinGW-w64 (the DLL, the
-#                 stand-in host, mvl-album.exe and the Windows tests)
+#                 stand-in host, mvl-album.exe and the Windows tests); the DLL
+#                 and mvl-album.exe come from its product tree, build/win32/product,
+#                 built with the win32 thread model (cmake/ProductTree.cmake)
 # Warnings are errors in both.
 set -euo pipefail
 cd "$(dirname "$0")/.."

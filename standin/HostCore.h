@@ -55,7 +55,8 @@ public:
     PlaybackEngine engine;
     void Sync(); // lets real time pass into the engine (real clock)
     void Advance(int ms);
-    void Changed(); // repaint what shows playback
+    void Changed(); // repaint what shows playback; --log the members decoded
+    size_t echoedDecodes = 0;
 
     // Messages and commands (HostWindows.cpp).
     LRESULT OnHostMessage(WPARAM wParam, LPARAM number);

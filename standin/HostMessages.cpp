@@ -29,6 +29,7 @@ bool IsQuery(uint32_t number) {
         case msg::kEntryPath:
         case msg::kGetShuffle:
         case msg::kGetRepeat:
+        case msg::kSettingsFolder:
             return true;
         default:
             return false;
@@ -113,6 +114,10 @@ LRESULT HostCore::OnHostMessage(WPARAM wParam, LPARAM lParam) {
             engine.SetRepeat(wParam != 0);
             Changed();
             return 0;
+        case msg::kSettingsFolder:
+            return options.settingsFolder.empty()
+                       ? 0
+                       : reinterpret_cast<LRESULT>(options.settingsFolder.c_str());
         default:
             return 0;
     }

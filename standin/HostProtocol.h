@@ -14,8 +14,9 @@ constexpr int kEntryPath = 211;     // wParam: index; answers const char* or nul
 constexpr int kMiniBrowser = 241;   // wParam 0: open the browser; else const char* file
 constexpr int kGetShuffle = 250;
 constexpr int kGetRepeat = 251;
-constexpr int kSetShuffle = 252; // wParam 0 or 1
-constexpr int kSetRepeat = 253;  // wParam 0 or 1
+constexpr int kSetShuffle = 252;     // wParam 0 or 1
+constexpr int kSetRepeat = 253;      // wParam 0 or 1
+constexpr int kSettingsFolder = 335; // answers const char* folder path, or 0 without one
 } // namespace msg
 
 namespace cmd {

@@ -311,6 +311,8 @@ bool HostCore::Create(const HostOptions& opts) {
         ShowWindow(browser, SW_SHOWNOACTIVATE);
     SetTimer(main, kRefreshTimer, kRefreshMs, nullptr);
     QueryPerformanceCounter(&lastTick_);
+    if (!options.settingsFolder.empty())
+        CreateDirectoryA(options.settingsFolder.c_str(), nullptr);
     if (!options.pluginDir.empty())
         LoadFolder(options.pluginDir);
     return true;
@@ -333,6 +335,14 @@ void HostCore::Advance(int ms) {
 }
 
 void HostCore::Changed() {
+    const std::vector<DecodeEvent>& decoded = engine.DecodeLog();
+    for (; echoedDecodes < decoded.size(); ++echoedDecodes) {
+        if (!options.echoLog)
+            continue;
+        const DecodeEvent& e = decoded[echoedDecodes];
+        std::printf("decode %d %d %s\n", e.entry, e.member, e.memberName.c_str());
+        std::fflush(stdout);
+    }
     if (main)
         InvalidateRect(main, nullptr, FALSE);
     if (playlist)

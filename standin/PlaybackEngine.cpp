@@ -1,31 +1,23 @@
 #include "PlaybackEngine.h"
 
 #include <algorithm>
-#include <cmath>
+#include <limits>
 
 namespace standin {
-namespace {
 
-constexpr int64_t kSamplesPerFrame = 1152;
-constexpr int64_t kMicrosPerSecond = 1000000;
-// One frame in microsecond-samples: remainder_ units.
-constexpr int64_t kFrameUnits = kSamplesPerFrame * kMicrosPerSecond;
-
-} // namespace
-
-PlaybackEngine::PlaybackEngine(Prober prober) : prober_(std::move(prober)) {}
+PlaybackEngine::PlaybackEngine(Mapper mapper) : mapper_(std::move(mapper)) {}
 
 void PlaybackEngine::SetPlaylist(const std::vector<std::string>& paths, int current) {
     entries_.clear();
     for (const std::string& path : paths)
-        entries_.push_back(Entry{path, false, StreamInfo()});
+        entries_.push_back(Entry{path, false, StreamMap()});
     state_ = kStopped;
     current_ = entries_.empty() ? 0 : std::clamp(current, 0, Count() - 1);
     StartEntry(current_);
 }
 
 void PlaybackEngine::Add(const std::string& path) {
-    entries_.push_back(Entry{path, false, StreamInfo()});
+    entries_.push_back(Entry{path, false, StreamMap()});
 }
 
 const std::string* PlaybackEngine::Path(int index) const {
@@ -41,49 +33,63 @@ std::vector<std::string> PlaybackEngine::Paths() const {
     return paths;
 }
 
-const StreamInfo& PlaybackEngine::Info(int index) const {
-    static const StreamInfo kNone;
+// Each file is walked once, when it is first needed.
+const StreamMap& PlaybackEngine::Map(int index) const {
+    static const StreamMap kNone = [] {
+        MemoryBytes nothing({});
+        StreamMap map = MapStream(nothing);
+        map.opened = false;
+        return map;
+    }();
     if (index < 0 || index >= Count())
         return kNone;
     Entry& entry = entries_[index];
-    if (!entry.probed) {
-        entry.info = prober_(entry.path);
-        entry.probed = true;
+    if (!entry.mapped) {
+        entry.map = mapper_(entry.path);
+        entry.mapped = true;
     }
-    return entry.info;
+    return entry.map;
+}
+
+const StreamMap& PlaybackEngine::CurrentMap() const {
+    return Map(current_);
 }
 
 int PlaybackEngine::OutputTime() const {
     if (state_ == kStopped)
         return -1;
-    const int64_t frameMs = kSamplesPerFrame * 1000 / Info(current_).sampleRate;
-    return static_cast<int>(baseMs_ + frames_ * frameMs);
+    const int64_t ms = baseMs_ + clock_ / kClockUnitsPerMs;
+    return static_cast<int>(std::min<int64_t>(ms, std::numeric_limits<int>::max()));
 }
 
 int PlaybackEngine::StreamLengthMs() const {
-    return static_cast<int>(Info(current_).LengthMs());
+    return Map(current_).LengthMs();
 }
 
 int PlaybackEngine::EntryLengthMs(int index) const {
-    return static_cast<int>(Info(index).LengthMs());
+    return index < 0 || index >= Count() ? 0 : Map(index).LengthMs();
 }
 
 int PlaybackEngine::SampleRate() const {
-    return Info(current_).sampleRate;
+    const StreamMap& map = Map(current_);
+    return map.SegmentOf(std::min(frame_, map.FrameCount() - 1)).sampleRate;
 }
 
 void PlaybackEngine::StartEntry(int index) {
     current_ = index;
+    frame_ = 0;
+    intoFrame_ = 0;
     baseMs_ = 0;
-    frames_ = 0;
-    remainder_ = 0;
+    clock_ = 0;
+    NoteMember();
 }
 
 void PlaybackEngine::Play() {
     if (entries_.empty())
         return;
-    StartEntry(current_);
     state_ = kPlaying;
+    loggedEntry_ = -1; // playing from the start is logged anew
+    StartEntry(current_);
 }
 
 void PlaybackEngine::TogglePause() {
@@ -101,9 +107,9 @@ void PlaybackEngine::Stop() {
 void PlaybackEngine::Select(int index) {
     if (entries_.empty())
         return;
-    StartEntry(std::clamp(index, 0, Count() - 1));
     if (state_ == kPaused)
         state_ = kPlaying; // choosing another entry while paused plays it
+    StartEntry(std::clamp(index, 0, Count() - 1));
 }
 
 int PlaybackEngine::NextIndex(bool wrap) const {
@@ -143,28 +149,19 @@ void PlaybackEngine::Last() {
 int PlaybackEngine::JumpTo(int ms) {
     if (state_ == kStopped)
         return -1;
-    baseMs_ = std::max(ms, 0);
-    frames_ = 0;
-    remainder_ = 0;
-    if (FramesToEnd() <= 0) {
+    const StreamMap& map = Map(current_);
+    const int64_t target = std::max(ms, 0);
+    const int64_t frame = map.FrameAt(target * kUnitsPerMs);
+    if (frame >= map.FrameCount()) {
         EndOfStream();
         return 1;
     }
+    frame_ = frame;
+    intoFrame_ = 0;
+    baseMs_ = target;
+    clock_ = 0;
+    NoteMember();
     return 0;
-}
-
-// Frames from the clock's base to the end of the stream; the stream is
-// played in whole frames, so its last frame ends at or after its length.
-int64_t PlaybackEngine::FramesToEnd() const {
-    const StreamInfo& info = Info(current_);
-    const double frameMs = kSamplesPerFrame * 1000.0 / info.sampleRate;
-    const double left = info.LengthMs() - static_cast<double>(baseMs_);
-    // An empty or unreadable file still takes one frame, so that a playlist
-    // of such files cannot spin without time passing; a jump to or beyond
-    // the end leaves nothing to play.
-    if (left <= 0)
-        return baseMs_ > 0 ? 0 : 1;
-    return std::max<int64_t>(1, static_cast<int64_t>(std::ceil(left / frameMs)));
 }
 
 void PlaybackEngine::EndOfStream() {
@@ -173,29 +170,68 @@ void PlaybackEngine::EndOfStream() {
         Stop();
         return;
     }
-    StartEntry(next);
     state_ = kPlaying;
+    StartEntry(next);
 }
 
 void PlaybackEngine::Elapse(int64_t microseconds) {
     if (state_ != kPlaying || microseconds <= 0)
         return;
-    remainder_ += microseconds * Info(current_).sampleRate;
+    // Wall time is the same unit at every sampling rate, so time played past
+    // a stream's end carries into the next entry as it is.
+    intoFrame_ += microseconds * kUnitsPerMicrosecond;
     while (state_ == kPlaying) {
-        frames_ += remainder_ / kFrameUnits;
-        remainder_ %= kFrameUnits;
-        const int64_t end = FramesToEnd();
-        if (frames_ < end)
-            return;
-        // Carry the time played past the end into the next entry, at that
-        // entry's own sampling rate.
-        const int64_t overUnits = (frames_ - end) * kFrameUnits + remainder_;
-        const int oldRate = Info(current_).sampleRate;
-        EndOfStream();
-        if (state_ != kPlaying)
-            return;
-        remainder_ = overUnits / oldRate * Info(current_).sampleRate;
+        const StreamMap& map = Map(current_);
+        const StreamSegment& segment = map.SegmentOf(frame_);
+        const int64_t segmentEnd =
+            &segment == &map.Segments().back() ? map.FrameCount() : (&segment + 1)->firstFrame;
+        const int64_t done = std::min(intoFrame_ / segment.frameUnits, segmentEnd - frame_);
+        frame_ += done;
+        intoFrame_ -= done * segment.frameUnits;
+        clock_ += done * segment.clockPerFrame;
+        if (frame_ < segmentEnd)
+            return; // what is left is part of a frame
+        if (frame_ >= map.FrameCount()) {
+            const int64_t over = intoFrame_;
+            EndOfStream();
+            intoFrame_ = over;
+        } else
+            NoteMember(); // the next segment's first frame begins
     }
+}
+
+DecodePosition PlaybackEngine::Decoding() const {
+    DecodePosition position;
+    if (entries_.empty())
+        return position;
+    const StreamMap& map = Map(current_);
+    position.entry = current_;
+    position.frame = frame_;
+    position.byteOffset = map.FrameOffset(frame_);
+    position.realUnits = map.FrameStartUnits(frame_) + intoFrame_;
+    position.member = map.MemberOf(frame_);
+    if (position.member >= 0) {
+        position.memberName = map.Members()[static_cast<size_t>(position.member)].name;
+        map.MemberSpan(position.member, position.memberStartUnits, position.memberEndUnits);
+    }
+    return position;
+}
+
+void PlaybackEngine::NoteMember() {
+    if (state_ == kStopped || entries_.empty()) {
+        loggedEntry_ = -1;
+        return;
+    }
+    const StreamMap& map = Map(current_);
+    const int member = map.MemberOf(frame_);
+    if (current_ == loggedEntry_ && member == loggedMember_)
+        return;
+    loggedEntry_ = current_;
+    loggedMember_ = member;
+    DecodeEvent event{current_, member, "", OutputTime(), map.FrameStartUnits(frame_)};
+    if (member >= 0)
+        event.memberName = map.Members()[static_cast<size_t>(member)].name;
+    decodeLog_.push_back(event);
 }
 
 } // namespace standin

@@ -240,6 +240,21 @@ void StandinHost::AdvanceClock(int ms) {
     core_->Advance(ms);
 }
 
+DecodePosition StandinHost::Decoding() const {
+    core_->Sync();
+    return core_->engine.Decoding();
+}
+
+const std::vector<DecodeEvent>& StandinHost::DecodeLog() const {
+    core_->Sync();
+    return core_->engine.DecodeLog();
+}
+
+void StandinHost::ClearDecodeLog() {
+    core_->engine.ClearDecodeLog();
+    core_->echoedDecodes = 0;
+}
+
 LRESULT StandinHost::SendHostMessage(int number, WPARAM wParam) {
     return core_->main ? SendMessageA(core_->main, WM_USER, wParam, number) : 0;
 }
@@ -297,6 +312,9 @@ std::string StandinHost::BrowserFile() const {
 }
 int StandinHost::BrowserOpenCount() const {
     return core_->browserOpenCount;
+}
+bool StandinHost::BrowserShowsPicture() const {
+    return !core_->picture.Empty();
 }
 
 void StandinHost::PumpMessages() {

@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "HostProtocol.h"
+#include "PlaybackEngine.h"
 #include "PluginRecord.h"
 
 namespace standin {
@@ -79,6 +80,11 @@ struct HostOptions {
     int browserY = 0;
     int browserWidth = 275;
     int browserHeight = 232;
+
+    // The host's settings folder, whose path message 335 answers (created
+    // by Create if missing); empty: the host has none and answers 0. The
+    // program uses a folder of its own beside the EXE.
+    std::string settingsFolder;
 
     bool shuffle = false;
     bool repeat = false;
@@ -184,15 +190,26 @@ public:
     bool Repeat() const;
     void SetShuffle(bool on);
     void SetRepeat(bool on);
-    // Length of the current entry's stream in ms (file size at its first
-    // frame's bit rate), and its first frame's sampling rate in Hz.
+    // Length of the current entry's stream in ms (the real length of all
+    // its MPEG frames), and the sampling rate in Hz of the frame being
+    // decoded.
     int CurrentStreamLength() const;
     int CurrentSampleRate() const;
 
-    // Virtual clock: playing time passes by ms (whole MPEG frames of the
-    // current file are counted into the output time; the end of a stream
-    // moves on to the next entry, carrying the rest of the time over).
+    // Virtual clock: playing time passes by ms (the frames of the current
+    // file play at their real length, each adding its whole milliseconds to
+    // the output time; the end of a stream moves on to the next entry,
+    // carrying the rest of the time over).
     void AdvanceClock(int ms);
+
+    // What the decoder is decoding now: the frame, its byte, the archive
+    // member holding it (index in the archive's order and name; -1 and ""
+    // outside every member) and that member's real time span.
+    DecodePosition Decoding() const;
+    // The members in the order they were decoded, one entry per change
+    // (also printed by --log as "decode ENTRY MEMBER NAME").
+    const std::vector<DecodeEvent>& DecodeLog() const;
+    void ClearDecodeLog();
 
     // --- as a plug-in would ---------------------------------------------
     // SendMessage(main, WM_USER, wParam, number) / WM_COMMAND(id, 0): they
@@ -210,13 +227,15 @@ public:
     const LogEntry* FindCommand(uint32_t id, size_t from = 0) const;
     // The log as text, one item per entry: "cmd 40045", "msg 106 5200",
     // "msg 241 0", "msg 241 C:\x\y.jpg", "close". Without queries the
-    // read-only messages (104, 105, 124, 125, 211, 250, 251) are left out.
+    // read-only messages (104, 105, 124, 125, 211, 250, 251, 335) are left out.
     std::vector<std::string> Trace(bool withQueries = false) const;
 
     // The file that message 241 last named ("" if none) and how often 241
     // opened the browser (wParam 0).
     std::string BrowserFile() const;
     int BrowserOpenCount() const;
+    // The mini browser decoded that file and shows its picture.
+    bool BrowserShowsPicture() const;
 
     // --- message loop -----------------------------------------------------
     // Handles every pending message of the thread; performs a requested

@@ -18,6 +18,9 @@
 //     --destroy-first        at close, destroy the main window before the
 //                            plug-ins' quit routines run
 //     --log                  print every message and command received to stdout
+//     --settings-folder DIR  the folder message 335 names (default: Settings
+//                            beside the EXE)
+//     --no-settings-folder   answer message 335 with 0, as a host without one
 #include <windows.h>
 
 #include <cstdio>
@@ -95,7 +98,7 @@ void Usage() {
                  "usage: standin-host.exe [--plugins DIR] [--play] [--repeat] [--shuffle]\n"
                  "  [--at X,Y] [--browser-at X,Y] [--browser-size W,H] [--playlist-height H]\n"
                  "  [--send-after S CLASS N]... [--command-after S ID]... [--exit-after S]\n"
-                 "  [--destroy-first] [--log]\n"
+                 "  [--destroy-first] [--log] [--settings-folder DIR | --no-settings-folder]\n"
                  "  [files...]\n");
 }
 
@@ -107,6 +110,7 @@ int main(int argc, char** argv) {
     options.suppressDialogs = false;
     options.quitLoopOnClose = true;
     options.pluginDir = ExeFolder() + "\\Plugins";
+    options.settingsFolder = ExeFolder() + "\\Settings";
     bool play = false;
     std::vector<std::pair<UINT, DelayedSend>> sends;
     UINT exitAfter = 0;
@@ -145,6 +149,10 @@ int main(int argc, char** argv) {
             options.closeOrder = standin::ShutdownOrder::DestroyThenQuit;
         } else if (arg == "--log") {
             options.echoLog = true;
+        } else if (arg == "--settings-folder" && hasValue) {
+            options.settingsFolder = FullPath(argv[++i]);
+        } else if (arg == "--no-settings-folder") {
+            options.settingsFolder.clear();
         } else if (arg.size() > 2 && arg.compare(0, 2, "--") == 0) {
             Usage();
             return 2;

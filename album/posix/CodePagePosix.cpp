@@ -62,7 +62,29 @@ std::string Utf16ToCp932(const char16_t* s, size_t n) {
     return out;
 }
 
-const CodePage kCodePage932 = {IsCp932LeadByte, Utf16ToCp932};
+// Character by character, so that a byte pair that is no character becomes
+// one U+FFFD and the rest of the text still reads.
+std::u16string Cp932ToUtf16(const char* s, size_t n) {
+    static Converter toUtf16("UTF-16LE", "CP932");
+    std::u16string out;
+    std::string units;
+    for (size_t i = 0; i < n;) {
+        size_t len = IsCp932LeadByte(static_cast<unsigned char>(s[i])) && i + 1 < n ? 2 : 1;
+        units.clear();
+        if (toUtf16.Convert(s + i, len, units) && !units.empty() && units.size() % 2 == 0) {
+            for (size_t k = 0; k + 1 < units.size(); k += 2) {
+                out += static_cast<char16_t>(static_cast<unsigned char>(units[k]) |
+                                             static_cast<unsigned char>(units[k + 1]) << 8);
+            }
+        } else {
+            out += u'\xFFFD';
+        }
+        i += len;
+    }
+    return out;
+}
+
+const CodePage kCodePage932 = {IsCp932LeadByte, Utf16ToCp932, Cp932ToUtf16};
 
 } // namespace
 

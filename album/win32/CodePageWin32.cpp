@@ -39,6 +39,22 @@ std::string FromUtf16(UINT codePage, const char16_t* s, size_t n) {
     return out;
 }
 
+// As the system reads the bytes for display: a byte pair that is no
+// character of the code page becomes its default character.
+std::u16string ToUtf16(UINT codePage, const char* s, size_t n) {
+    if (n == 0) {
+        return std::u16string();
+    }
+    const int bytes = static_cast<int>(n);
+    const int units = MultiByteToWideChar(codePage, 0, s, bytes, nullptr, 0);
+    if (units <= 0) {
+        return std::u16string(n, u'?');
+    }
+    std::wstring wide(static_cast<size_t>(units), L'\0');
+    MultiByteToWideChar(codePage, 0, s, bytes, &wide[0], units);
+    return std::u16string(wide.begin(), wide.end());
+}
+
 bool IsAnsiLeadByte(unsigned char b) {
     return IsDBCSLeadByte(b) != FALSE;
 }
@@ -48,9 +64,15 @@ std::string AnsiFromUtf16(const char16_t* s, size_t n) {
 std::string Cp932FromUtf16(const char16_t* s, size_t n) {
     return FromUtf16(932, s, n);
 }
+std::u16string AnsiToUtf16(const char* s, size_t n) {
+    return ToUtf16(CP_ACP, s, n);
+}
+std::u16string Cp932ToUtf16(const char* s, size_t n) {
+    return ToUtf16(932, s, n);
+}
 
-const CodePage kSystemCodePage = {IsAnsiLeadByte, AnsiFromUtf16};
-const CodePage kCodePage932 = {IsCp932LeadByte, Cp932FromUtf16};
+const CodePage kSystemCodePage = {IsAnsiLeadByte, AnsiFromUtf16, AnsiToUtf16};
+const CodePage kCodePage932 = {IsCp932LeadByte, Cp932FromUtf16, Cp932ToUtf16};
 
 } // namespace
 

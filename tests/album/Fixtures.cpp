@@ -1,5 +1,6 @@
 #include "Fixtures.h"
 
+#include <algorithm>
 #include <cstring>
 
 Bytes ToBytes(const std::string& text) {
@@ -78,6 +79,18 @@ Id3v2Builder& Id3v2Builder::FrameWithSizeField(const char* id, uint32_t sizeFiel
     return *this;
 }
 
+Id3v2Builder& Id3v2Builder::FrameWithFlags(const char* id, unsigned char formatFlags,
+                                           const Bytes& body) {
+    Frame(id, body);
+    frames_[frames_.size() - body.size() - 1] = formatFlags;
+    return *this;
+}
+
+Id3v2Builder& Id3v2Builder::Unsynchronised() {
+    unsynchronised_ = true;
+    return *this;
+}
+
 Id3v2Builder& Id3v2Builder::Padding(uint32_t n) {
     frames_.resize(frames_.size() + n, 0);
     return *this;
@@ -121,10 +134,43 @@ Bytes Id3v2Builder::Build() const {
     Bytes out = ToBytes("ID3");
     out.push_back(static_cast<unsigned char>(major_));
     out.push_back(0);
-    out.push_back(hasExtended_ ? 0x40 : 0x00);
+    out.push_back(
+        static_cast<unsigned char>((hasExtended_ ? 0x40 : 0x00) | (unsynchronised_ ? 0x80 : 0x00)));
     Bytes s = Synchsafe(size);
     out.insert(out.end(), s.begin(), s.end());
     out.insert(out.end(), body.begin(), body.end());
+    return out;
+}
+
+Bytes ApicBody(unsigned char encoding, const std::string& mime, unsigned char pictureType,
+               const Bytes& description, const Bytes& picture) {
+    Bytes out{encoding};
+    out.insert(out.end(), mime.begin(), mime.end());
+    out.push_back(0);
+    out.push_back(pictureType);
+    return Concat({out, description, picture});
+}
+
+Bytes JpegBytes(uint32_t size, unsigned char fill) {
+    Bytes out(size, fill);
+    const unsigned char start[] = {0xFF, 0xD8, 0xFF, 0xE0};
+    for (uint32_t i = 0; i < size && i < sizeof start; ++i) {
+        out[i] = start[i];
+    }
+    return out;
+}
+
+Bytes BmpBytes(uint32_t size) {
+    Bytes out(size, 0x22);
+    out[0] = 'B';
+    out[1] = 'M';
+    return out;
+}
+
+Bytes PngBytes(uint32_t size) {
+    Bytes out(size, 0x33);
+    const unsigned char start[] = {0x89, 'P', 'N', 'G'};
+    std::copy(start, start + 4, out.begin());
     return out;
 }
 

@@ -37,6 +37,8 @@ public:
     Id3v2Builder& Frame(const char* id, const Bytes& body);
     // A frame whose size field is written as given, whatever the body is.
     Id3v2Builder& FrameWithSizeField(const char* id, uint32_t sizeField, const Bytes& body);
+    // A frame with these format flags (the second flag byte).
+    Id3v2Builder& FrameWithFlags(const char* id, unsigned char formatFlags, const Bytes& body);
     Id3v2Builder& Padding(uint32_t n);
     // Bytes appended to the frames as they are.
     Id3v2Builder& Raw(const Bytes& bytes);
@@ -48,6 +50,8 @@ public:
     Id3v2Builder& ExtendedHeaderSizeField(uint32_t field);
     // Writes this v2Size into the header instead of the real one.
     Id3v2Builder& DeclaredSize(uint32_t size);
+    // Sets the tag header's unsynchronisation flag (0x80).
+    Id3v2Builder& Unsynchronised();
     Bytes Build() const;
 
 private:
@@ -58,8 +62,18 @@ private:
     bool hasExtended_ = false;
     uint32_t padTo_ = 0;
     bool declared_ = false;
+    bool unsynchronised_ = false;
     uint32_t declaredSize_ = 0;
 };
+
+// The body of an APIC frame: text encoding, MIME type and its NUL, picture
+// type, the description bytes as given (with their terminator), the picture.
+Bytes ApicBody(unsigned char encoding, const std::string& mime, unsigned char pictureType,
+               const Bytes& description, const Bytes& picture);
+// Picture bytes that begin like a JPEG (FF D8 FF), a BMP ("BM") or a PNG.
+Bytes JpegBytes(uint32_t size, unsigned char fill = 0x11);
+Bytes BmpBytes(uint32_t size);
+Bytes PngBytes(uint32_t size);
 
 // A 128-byte ID3v1 block; fields longer than 30 bytes are cut.
 Bytes Id3v1(const std::string& title, const std::string& artist);

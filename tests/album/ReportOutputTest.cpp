@@ -41,6 +41,31 @@ TEST(ReportOutputTest, JsonCarriesEveryTextRawAndReadable) {
     }
 }
 
+TEST(ReportOutputTest, TextsInTheirUtf16FormBesideTheCodePageBytes) {
+    // A UTF-8 title that code page 932 cannot hold: "?" in the 8-bit form,
+    // the real text in titleText and in the text output.
+    Bytes mp3 = Concat({Id3v2Builder()
+                            .Text("TIT2", 3, ToBytes("Caf\xC3\xA9 \xED\x95\x9C"))
+                            .Text("TPE1", 0, ToBytes("\x95\x5C"))
+                            .Build(),
+                        MpegAudio({}, 1600)});
+    Bytes file = ZipWriter().Add("a.mp3", mp3).Build();
+    MemoryByteSource source(file);
+    AlbumReport report = BuildAlbumReport(source);
+    std::string json = FormatJson(report);
+    for (const char* piece : {
+             "\"title\": \"Caf? ?\", \"titleHex\": \"4361663f203f\", "
+             "\"titleText\": \"Caf\xC3\xA9 \xED\x95\x9C\"",
+             "\"artist\": \"\xE8\xA1\xA8\", \"artistHex\": \"955c\", "
+             "\"artistText\": \"\xE8\xA1\xA8\"",
+         }) {
+        EXPECT_NE(json.find(piece), std::string::npos) << piece << "\n" << json;
+    }
+    std::string text = FormatText(report, "a.zip");
+    EXPECT_NE(text.find("title      Caf\xC3\xA9 \xED\x95\x9C\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("artist     \xE8\xA1\xA8\n"), std::string::npos) << text;
+}
+
 TEST(ReportOutputTest, NoAlbumGivesEmptyListsAndNoPicture) {
     Bytes file = ZipWriter().Add("cover.jpg", {1, 2}).Build();
     MemoryByteSource source(file);
@@ -51,6 +76,30 @@ TEST(ReportOutputTest, NoAlbumGivesEmptyListsAndNoPicture) {
     EXPECT_NE(json.find("\"entries\": [],"), std::string::npos) << json;
     EXPECT_NE(json.find("\"tracks\": [],"), std::string::npos) << json;
     EXPECT_NE(json.find("\"picture\": null"), std::string::npos) << json;
+}
+
+TEST(ReportOutputTest, NamesTheTrackWhoseTagHoldsThePicture) {
+    const Bytes picture = JpegBytes(40);
+    Bytes tagged =
+        Concat({Id3v2Builder(3).Frame("APIC", ApicBody(0, "image/jpeg", 3, {0}, picture)).Build(),
+                MpegAudio({}, 1600)});
+    ZipWriter zip;
+    zip.Add("1.mp3", MpegAudio({}, 1600)).Add("2.mp3", tagged);
+    Bytes file = zip.Build();
+    MemoryByteSource source(file);
+    AlbumReport report = BuildAlbumReport(source);
+    const uint32_t offset = zip.DataOffset(1) + 10 + 10 + 1 + 11 + 1 + 1;
+    EXPECT_EQ(report.pictureTrack, 2);
+    EXPECT_EQ(report.pictureOffset, offset);
+    EXPECT_EQ(report.pictureSize, picture.size());
+    std::string json = FormatJson(report);
+    const std::string piece = "\"picture\": null, \"pictureHex\": null,\n  \"pictureTrack\": 2, "
+                              "\"pictureOffset\": " +
+                              std::to_string(offset) + ", \"pictureSize\": 40";
+    EXPECT_NE(json.find(piece), std::string::npos) << json;
+    std::string text = FormatText(report, "a.zip");
+    EXPECT_NE(text.find("Picture:       embedded in track 2 (JPEG, 40 bytes)"), std::string::npos)
+        << text;
 }
 
 } // namespace

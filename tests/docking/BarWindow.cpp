@@ -66,8 +66,18 @@ void AppendTrack(CTrackList& list, const std::string& artist, const std::string&
         std::memcpy(p, s.c_str(), s.size() + 1);
         return p;
     };
-    TrackEntry* t =
-        new TrackEntry{list.tail, nullptr, nullptr, copy(artist), copy(title), 0, 0, 0, 0};
+    const CodePage& cp = SystemCodePage();
+    TrackEntry* t = new TrackEntry{list.tail,
+                                   nullptr,
+                                   nullptr,
+                                   copy(artist),
+                                   copy(title),
+                                   0,
+                                   0,
+                                   0,
+                                   0,
+                                   cp.toUtf16(artist.data(), artist.size()),
+                                   cp.toUtf16(title.data(), title.size())};
     if (list.tail) {
         list.tail->next = t;
     } else {

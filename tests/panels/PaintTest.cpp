@@ -240,6 +240,9 @@ TEST(ListPanelPaint, PressedButtonsShowWhileHot) {
     EXPECT_EQ(SkinAt(img, 264, 3), std::to_string(153 + 14) + ",24");
 }
 
+// The tick hands the list its playing track (FollowPlaying, which SetPlaying
+// calls as the tick does); painting only draws it, so that a shaded window's
+// list follows playback too.
 TEST(ListPanelPaint, FollowsTheNewlyPlayingTrackIntoView) {
     PanelDesk desk(275, 116);
     std::vector<TrackSpec> tracks(30, TrackSpec{"", "t", 1000});
@@ -247,6 +250,10 @@ TEST(ListPanelPaint, FollowsTheNewlyPlayingTrackIntoView) {
     desk.Paint();
     const int rows = desk.panel.m_nVisibleRows;
     ASSERT_GT(rows, 1);
+    desk.owner->m_TrackList.curIndex = rows + 2;
+    desk.Paint();
+    EXPECT_EQ(desk.panel.m_nShownPlaying, 0) << "a paint alone follows nothing";
+    EXPECT_EQ(desk.panel.m_scrollBar.m_nPos, 0);
     desk.SetPlaying(rows + 2, 0);
     desk.Paint();
     EXPECT_EQ(desk.panel.m_nShownPlaying, rows + 2);

@@ -271,11 +271,14 @@ void PanelDesk::AddTracks(const std::vector<TrackSpec>& tracks) {
         delete[] added->title;
         added->artist = CopyText(t.artist);
         added->title = CopyText(t.title);
+        added->artistText =
+            t.artistText ? t.artistText : cp.toUtf16(t.artist, std::strlen(t.artist));
+        added->titleText = t.titleText ? t.titleText : cp.toUtf16(t.title, std::strlen(t.title));
     }
     // mixedArtists as the list would have found it.
     owner->m_TrackList.mixedArtists = 0;
     for (TrackEntry* t = owner->m_TrackList.head; t && t->next; t = t->next) {
-        if (std::strcmp(t->artist, t->next->artist) != 0) {
+        if (std::strcmp(t->artist, t->next->artist) != 0 || t->artistText != t->next->artistText) {
             owner->m_TrackList.mixedArtists = 1;
         }
     }
@@ -288,6 +291,10 @@ void PanelDesk::SetPlaying(int index, int pos, int state) {
     list.curPos = pos;
     list.curStart = list.GetStartTime(index, 0);
     host.playState = state;
+    // The tick hands the list its playing track while the host plays or is paused.
+    if (state != 0) {
+        panel.FollowPlaying(index);
+    }
 }
 
 Image PanelDesk::Paint() {

@@ -76,6 +76,10 @@ struct TrackSpec {
     const char* artist;
     const char* title;
     int duration;
+    // The UTF-16 forms the panels draw; null: the 8-bit text read through
+    // the system's code page.
+    const char16_t* artistText = nullptr;
+    const char16_t* titleText = nullptr;
 };
 
 class PanelDesk {

@@ -143,29 +143,32 @@ TEST_F(AlbumTest, PlayTrackReachesTheTrackFromEveryPlayState) {
 struct TrackEndCase {
     const char* what;
     const char* ini;
-    int hostTime; // reached on the host's clock, which counts 26 ms a frame at 44100 Hz
+    int earliest; // host time from which on a tick acts
+    int latest;   // host time by which one has
     Trace expected;
 };
 
-// A 240 s track at 44100 Hz lasts 238,874 ms on the host's clock.
+// A 240 s track at 44100 Hz ends at host time 238,875 on the host's clock,
+// which counts 26 ms a frame; with the correction on, repeat and shuffle act
+// in its last real second, 995 host ms. Without it the plug-in takes the
+// host's clock for real time and acts at host time 239,000 or later. The
+// window stays hidden ("Open" 0), so that the thousand ticks paint nothing.
 TEST_F(AlbumTest, RepeatAndShuffleActAtTheEndOfALongTrackOnTheHostsClock) {
     const TrackEndCase cases[] = {
         {"repeat, corrected",
-         "Repeat=1\nWinampButtonHook=0\n",
-         238000,
+         "Repeat=1\nWinampButtonHook=0\nOpen=0\n",
+         237880,
+         237880 + 400,
          {"cmd 40046", "msg 106 200", "cmd 40046"}},
-        {"repeat, corrected, too early", "Repeat=1\nWinampButtonHook=0\n", 237800, {}},
-        {"repeat, uncorrected, too early",
-         "Repeat=1\nWinampTime=0\nWinampButtonHook=0\n",
-         238000,
-         {}},
         {"repeat, uncorrected",
-         "Repeat=1\nWinampTime=0\nWinampButtonHook=0\n",
-         239100,
+         "Repeat=1\nWinampTime=0\nWinampButtonHook=0\nOpen=0\n",
+         239000,
+         239000 + 400,
          {"cmd 40046", "msg 106 200", "cmd 40046"}},
         {"shuffle, corrected",
-         "Shuffle=1\nWinampButtonHook=0\n",
-         238000,
+         "Shuffle=1\nWinampButtonHook=0\nOpen=0\n",
+         237880,
+         237880 + 400,
          {"cmd 40046", "msg 106 240200", "cmd 40046"}},
     };
     for (const TrackEndCase& c : cases) {
@@ -173,15 +176,18 @@ TEST_F(AlbumTest, RepeatAndShuffleActAtTheEndOfALongTrackOnTheHostsClock) {
         NewHost();
         StartWith({WriteAlbum("album.zip", {240000, 60000}, 0)}, c.ini);
         host().Play();
-        // Advance the clock frame by frame to the first time at or past hostTime.
-        host().AdvanceClock(c.hostTime - 2000);
-        while (host().OutputTime() < c.hostTime) {
-            host().AdvanceClock(20);
-        }
-        ASSERT_LT(host().OutputTime(), c.hostTime + 30);
-        size_t from = host().Log().size();
         Tick();
+        size_t from = host().Log().size();
+        int actedAt = -1;
+        while (actedAt < 0 && host().OutputTime() < c.latest) {
+            host().AdvanceClock(200);
+            const int t = host().OutputTime();
+            Tick();
+            actedAt = host().FindMessage(106, from) ? t : -1;
+        }
         EXPECT_EQ(TraceFrom(from), c.expected);
+        EXPECT_GE(actedAt, c.earliest) << "acted too early";
+        EXPECT_LT(actedAt, c.latest);
     }
 }
 

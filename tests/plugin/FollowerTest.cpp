@@ -17,19 +17,56 @@
 
 using Log = std::vector<std::string>;
 
+// The host's clock realMs of playing after it was set to `from`: whole frames
+// of 1152 samples, each counting its whole milliseconds (26 at 44100 Hz).
+int HostClock(int from, double realMs, int sampleRate) {
+    const double frameMs = 1152000.0 / sampleRate;
+    return from + static_cast<int>(realMs / frameMs) * static_cast<int>(frameMs);
+}
+
+int JumpCount(const Log& log) {
+    return static_cast<int>(std::count_if(log.begin(), log.end(), [](const std::string& entry) {
+        return entry.compare(0, 8, "msg 106 ") == 0;
+    }));
+}
+
+namespace {
+
+// The follower's wall clock in these tests: it moves only when a test says.
+DWORD g_wallMs = 0;
+DWORD WINAPI TestWall() {
+    return g_wallMs;
+}
+
+} // namespace
+
 class FollowerTest : public ::testing::Test {
 protected:
     void SetUp() override {
         g_PluginHeader.hwndParent = host.Window();
         g_bShuffle = 0;
         g_bRepeat = 0;
-        wnd = std::make_unique<CMainWnd>();
+        NewWindow();
     }
     void TearDown() override { g_PluginHeader.hwndParent = nullptr; }
 
-    void Tick(int hostTime) {
+    void NewWindow() {
+        wnd = std::make_unique<CMainWnd>();
+        wnd->m_pfnTickClock = TestWall;
+        g_wallMs = 0;
+    }
+
+    // One tick, wallMs (a poll period) after the last.
+    void Tick(int hostTime, int wallMs = kPollPeriodMs) {
+        g_wallMs += static_cast<DWORD>(wallMs);
         host.time = hostTime;
         wnd->OnTimer();
+    }
+    // The first tick of a file played from its start up to hostTime: as much
+    // wall time has passed as the host's clock shows.
+    void TickPlayedFromTheStart(int hostTime) {
+        g_wallMs = static_cast<DWORD>(hostTime);
+        Tick(hostTime);
     }
 
     FakeHost host;
@@ -46,25 +83,29 @@ struct TimeMapCase {
 };
 
 TEST_F(FollowerTest, MapsTheHostTimeOntoTracksAtTheirBoundaries) {
-    // Three tracks of 60,000 ms. At 44100 Hz each one lasts 59,718 ms on the
-    // host's clock when the correction is on; at 48000 Hz the factor is 1.
+    // Three tracks of 60,000 ms, played from the start. At 44100 Hz the
+    // host's clock counts 26 ms for each frame of 26.122 ms when the
+    // correction is on, so track 2 starts at host time 59,718.75 and track 3
+    // at 119,437.5; the position inside a track is in real milliseconds. At
+    // 48000 Hz the factor is 1.
     const TimeMapCase cases[] = {
         {48000, 1, 0, 0, 1, 0},           {48000, 1, 59998, 0, 59999, 0},
         {48000, 1, 59999, 1, 0, 60000},   {48000, 1, 179998, 2, 59999, 120000},
         {48000, 1, 180000, 3, 1, 180000}, {44100, 0, 59999, 1, 0, 60000},
-        {44100, 1, 59716, 0, 59717, 0},   {44100, 1, 59717, 1, 0, 60000},
-        {44100, 1, 119435, 2, 0, 120000},
+        {44100, 1, 59716, 0, 59998, 0},   {44100, 1, 59717, 0, 59999, 0},
+        {44100, 1, 59718, 1, 0, 60000},   {44100, 1, 119436, 1, 59999, 60000},
+        {44100, 1, 119437, 2, 0, 120000},
     };
     for (const TimeMapCase& c : cases) {
         SCOPED_TRACE(testing::Message() << c.sampleRate << " Hz, corrected " << c.corrected
                                         << ", host time " << c.hostTime);
-        wnd = std::make_unique<CMainWnd>();
+        NewWindow();
         FillAlbum(*wnd, {{"1.mp3", 60000, c.sampleRate},
                          {"2.mp3", 60000, c.sampleRate},
                          {"3.mp3", 60000, c.sampleRate}});
         wnd->m_bWinampTime = c.corrected;
         host.state = 1;
-        Tick(c.hostTime);
+        TickPlayedFromTheStart(c.hostTime);
         EXPECT_EQ(wnd->m_TrackList.outputTime, c.hostTime);
         EXPECT_EQ(wnd->m_TrackList.curIndex, c.curIndex);
         EXPECT_EQ(wnd->m_TrackList.curPos, c.curPos);
@@ -94,38 +135,278 @@ TEST_F(FollowerTest, NoTrackIsCurrentWhileTheHostPlaysNothingOrNoAlbumIsLoaded) 
 struct TrackEndCase {
     int sampleRate;
     int corrected;
-    int leftOnHostClock; // ms before the track's end as the host counts it
+    int hostTime; // played from the start of the album
     int repeat;
     int shuffle;
     Log expected;
 };
 
 TEST_F(FollowerTest, RepeatAndShuffleActAtTheEndOfEveryTrack) {
-    // 240,000 ms at 44100 Hz is 238,874 ms on the corrected clock: the end is
-    // measured on that clock, so repeat and shuffle act also with the default
-    // correction on, and also for tracks longer than 213 s.
+    // 240,000 ms at 44100 Hz end at host time 238,875 on the corrected clock;
+    // host time 237,880 is real time 239,000.3, less than a second before the
+    // end, and 237,879 is 238,999.3. So repeat and shuffle act in the last
+    // real second, also with the default correction on and also for tracks
+    // longer than 213 s.
     const Log replayFirst = {"cmd 40046", "msg 106 200", "cmd 40046"};
     const Log playSecond = {"cmd 40046", "msg 106 240200", "cmd 40046"};
     const TrackEndCase cases[] = {
-        {44100, 1, 500, 1, 0, replayFirst}, {44100, 1, 1500, 1, 0, {}},
-        {44100, 0, 500, 1, 0, replayFirst}, {44100, 1, 999, 0, 1, playSecond},
-        {48000, 1, 500, 1, 1, replayFirst}, {44100, 1, 500, 0, 0, {}},
+        {44100, 1, 237880, 1, 0, replayFirst}, {44100, 1, 237879, 1, 0, {}},
+        {44100, 1, 237373, 1, 0, {}},          {44100, 0, 239499, 1, 0, replayFirst},
+        {44100, 0, 238999, 1, 0, {}},          {44100, 1, 237880, 0, 1, playSecond},
+        {48000, 1, 239499, 1, 1, replayFirst}, {44100, 1, 238374, 0, 0, {}},
     };
     for (const TrackEndCase& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.sampleRate << " Hz, corrected " << c.corrected << ", "
-                                        << c.leftOnHostClock << " ms left, repeat " << c.repeat
-                                        << ", shuffle " << c.shuffle);
-        wnd = std::make_unique<CMainWnd>();
+        SCOPED_TRACE(testing::Message()
+                     << c.sampleRate << " Hz, corrected " << c.corrected << ", host time "
+                     << c.hostTime << ", repeat " << c.repeat << ", shuffle " << c.shuffle);
+        NewWindow();
         FillAlbum(*wnd, {{"1.mp3", 240000, c.sampleRate}, {"2.mp3", 180000, c.sampleRate}});
         wnd->m_bWinampTime = c.corrected;
         g_bRepeat = c.repeat;
         g_bShuffle = c.shuffle;
         host.state = 1;
         host.log.clear();
-        int length = wnd->m_TrackList.GetDuration(0, c.corrected);
-        Tick(length - c.leftOnHostClock - 1); // curPos is the host time + 1
+        TickPlayedFromTheStart(c.hostTime);
         EXPECT_EQ(host.log, c.expected);
     }
+}
+
+struct JumpAndRepeatCase {
+    const char* what;
+    std::vector<int> rates; // one track of 240,000 ms per rate
+    int track;
+};
+
+// After PlayTrack the host's clock reads the jump's target and counts on from
+// there; the follower counts from the same point. Repeat then restarts the
+// track in its last real second, never earlier, and the elapsed time starts
+// at 0. (Mapped from the start of the album with corrected durations, the
+// position ran ahead by 0.47 % of everything before the target: 10 s on the
+// tenth track.)
+TEST_F(FollowerTest, AfterAJumpRepeatActsInTheLastRealSecondOfTheTrack) {
+    const std::vector<int> ten(10, 44100);
+    const std::vector<int> mixed = {48000, 44100, 48000, 44100, 44100, 48000};
+    const JumpAndRepeatCase cases[] = {
+        {"first of ten", ten, 0},          {"fourth of ten", ten, 3},
+        {"last of ten", ten, 9},           {"48 kHz after 44.1", mixed, 2},
+        {"44.1 kHz after both", mixed, 4}, {"last, mixed", mixed, 5},
+    };
+    for (const JumpAndRepeatCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        NewWindow();
+        const std::vector<std::string> names = {"0.mp3", "1.mp3", "2.mp3", "3.mp3", "4.mp3",
+                                                "5.mp3", "6.mp3", "7.mp3", "8.mp3", "9.mp3"};
+        for (size_t i = 0; i < c.rates.size(); ++i) {
+            FillAlbum(*wnd, {{names[i].c_str(), 240000, c.rates[i]}});
+        }
+        g_bRepeat = 1;
+        host.state = 1;
+        ASSERT_EQ(wnd->PlayTrack(c.track), 1);
+        const int target = host.time;
+        const int start = c.track * 240000;
+        ASSERT_EQ(target, start + 200);
+        const int rate = c.rates[static_cast<size_t>(c.track)];
+
+        bool acted = false;
+        for (int played = kPollPeriodMs; played < 240000 && !acted; played += kPollPeriodMs) {
+            host.log.clear();
+            Tick(HostClock(target, played, rate));
+            ASSERT_EQ(wnd->m_TrackList.curIndex, c.track) << played << " ms after the jump";
+            if (played == kPollPeriodMs) {
+                EXPECT_EQ(wnd->m_TrackList.curPos / 1000, 0) << "the elapsed time starts at 0";
+            }
+            if (!host.log.empty()) {
+                acted = true;
+                const int left = start + 240000 - (target + played);
+                EXPECT_GT(left, 0);
+                EXPECT_LE(left, 1200) << "restarted too early";
+                EXPECT_EQ(host.log,
+                          (Log{"cmd 40046", "msg 106 " + std::to_string(target), "cmd 40046"}));
+            }
+        }
+        EXPECT_TRUE(acted);
+    }
+}
+
+// The host's own seek bar, a restart, another plug-in: the host's clock reads
+// the seek's target, seen as time going backwards or moving further than the
+// wall time since the last tick allows (plus a second).
+TEST_F(FollowerTest, ASeekMadeElsewhereReanchorsTheFollower) {
+    for (int i = 0; i < 10; ++i) {
+        FillAlbum(*wnd, {{"t.mp3", 240000, 44100}});
+    }
+    host.state = 1;
+    ASSERT_EQ(wnd->PlayTrack(7), 1);
+    Tick(HostClock(host.time, 5000, 44100), 5000);
+    EXPECT_EQ(wnd->m_TrackList.curIndex, 7);
+
+    Tick(1000000); // back to real time 1,000,000: track 4 at 40 s
+    EXPECT_EQ(wnd->m_TrackList.curIndex, 4);
+    EXPECT_EQ(wnd->m_TrackList.curPos, 40001);
+    Tick(HostClock(1000000, 100000, 44100), 100000);
+    EXPECT_NEAR(wnd->m_TrackList.curPos, 140001, 30);
+
+    // Paused for a minute: the clock stands, nothing is re-anchored.
+    const int paused = host.time;
+    Tick(paused, 60000);
+    Tick(paused, 200);
+    EXPECT_NEAR(wnd->m_TrackList.curPos, 140001, 30);
+
+    // Forward by more than the wall time allows: a seek to real time 2,000,000.
+    Tick(2000000, 200);
+    EXPECT_EQ(wnd->m_TrackList.curIndex, 8);
+    EXPECT_EQ(wnd->m_TrackList.curPos, 80001);
+    // Forward within what the wall time allows: playing on.
+    Tick(HostClock(2000000, 900, 44100), 1000);
+    EXPECT_EQ(wnd->m_TrackList.curPos, 80001 + 26 * 34 * 1000 / 995);
+}
+
+TEST_F(FollowerTest, StopAndAnotherFileStartTheClockFromZero) {
+    for (int i = 0; i < 4; ++i) {
+        FillAlbum(*wnd, {{"t.mp3", 240000, 44100}});
+    }
+    host.state = 1;
+    ASSERT_EQ(wnd->PlayTrack(3), 1);
+    Tick(HostClock(host.time, 1000, 44100), 1000);
+    EXPECT_EQ(wnd->m_TrackList.curIndex, 3);
+
+    // Stopped, then played from the start for 480.4 s of real time, the
+    // host counting 26 ms a frame: index 2, 0.4 s in (the anchor of the jump
+    // would still have put it at index 1).
+    host.state = 0;
+    Tick(0);
+    EXPECT_EQ(wnd->m_TrackList.curIndex, -1);
+    host.state = 1;
+    for (int played = 0; played <= 480400; played += kPollPeriodMs) {
+        Tick(HostClock(0, played, 44100));
+    }
+    EXPECT_EQ(wnd->m_TrackList.curIndex, 2);
+    EXPECT_NEAR(wnd->m_TrackList.curPos, 401, 30);
+
+    // Another file: its clock starts from 0 too.
+    ASSERT_EQ(wnd->PlayTrack(3), 1);
+    wnd->ForgetAlbum();
+    FillAlbum(*wnd, {{"a.mp3", 240000, 44100}, {"b.mp3", 240000, 44100}});
+    Tick(HostClock(0, 240500, 44100), 240500);
+    EXPECT_EQ(wnd->m_TrackList.curIndex, 1);
+    EXPECT_NEAR(wnd->m_TrackList.curPos, 501, 30);
+}
+
+// With one 600,000 ms track and one 3,000 ms track at 44100 Hz, the last
+// track lay past the end of the corrected map and never repeated.
+TEST_F(FollowerTest, TheLastTrackRepeatsAfterALongFirstTrack) {
+    FillAlbum(*wnd, {{"long.mp3", 600000, 44100}, {"short.mp3", 3000, 44100}});
+    g_bRepeat = 1;
+    host.state = 1;
+    wnd->OnLast();
+    const int target = host.time;
+    ASSERT_EQ(target, 600200);
+    int jumps = 0;
+    for (int played = kPollPeriodMs; played <= 2800 && jumps == 0; played += kPollPeriodMs) {
+        host.log.clear();
+        Tick(HostClock(target, played, 44100));
+        EXPECT_EQ(wnd->m_TrackList.curIndex, 1);
+        jumps = JumpCount(host.log);
+        if (jumps) {
+            EXPECT_GE(played, 1800);
+            EXPECT_EQ(host.log[1], "msg 106 600200");
+        }
+    }
+    EXPECT_EQ(jumps, 1);
+}
+
+struct ShortTrackCase {
+    const char* what;
+    int repeat;
+    int shuffle;
+    int jumpsOnArrival; // arriving by playing into the short track
+};
+
+// A track of 1.2 s or less is in its last second already at +200 ms: repeat
+// and shuffle act once per arrival at its end, not at every tick.
+TEST_F(FollowerTest, AShortTrackIsActedOnOncePerArrivalAtItsEnd) {
+    const ShortTrackCase cases[] = {{"repeat", 1, 0, 1}, {"shuffle", 0, 1, 1}};
+    for (const ShortTrackCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        NewWindow();
+        FillAlbum(*wnd, {{"1.mp3", 60000, 48000},
+                         {"short.mp3", 1000, 48000},
+                         {"3.mp3", 60000, 48000},
+                         {"4.mp3", 60000, 48000}});
+        g_bRepeat = c.repeat;
+        g_bShuffle = c.shuffle;
+        host.state = 1;
+
+        // Played into from the track before: acted on once.
+        TickPlayedFromTheStart(59000);
+        Tick(59800);
+        host.log.clear();
+        int time = 60000;
+        for (int i = 0; i < 10; ++i) {
+            Tick(time);
+            time = host.time + kPollPeriodMs; // a jump set the clock
+        }
+        EXPECT_EQ(JumpCount(host.log), c.jumpsOnArrival);
+
+        // Jumped to (a shuffle pick or a double click): played through.
+        NewWindow();
+        FillAlbum(*wnd, {{"1.mp3", 60000, 48000},
+                         {"short.mp3", 1000, 48000},
+                         {"3.mp3", 60000, 48000},
+                         {"4.mp3", 60000, 48000}});
+        ASSERT_EQ(wnd->PlayTrack(1), 1);
+        host.log.clear();
+        for (int i = 1; i <= 4; ++i) {
+            Tick(60200 + i * kPollPeriodMs);
+        }
+        EXPECT_EQ(JumpCount(host.log), 0);
+        EXPECT_EQ(wnd->m_TrackList.curIndex, 2) << "played on into the next track";
+    }
+}
+
+// An output time of INT_MAX wrapped in t + 1 and mapped to track 0; times
+// near INT_MIN ran the end test into an overflow.
+TEST_F(FollowerTest, TimesAtTheEndsOfTheRangeMakeNoJump) {
+    const int times[] = {INT_MAX, INT_MAX - 1, INT_MIN, INT_MIN + 1, -2};
+    for (int corrected : {0, 1}) {
+        for (int t : times) {
+            SCOPED_TRACE(testing::Message() << "host time " << t << ", corrected " << corrected);
+            NewWindow();
+            FillAlbum(*wnd, {{"1.mp3", 60000, 44100}, {"2.mp3", 60000, 44100}});
+            wnd->m_bWinampTime = corrected;
+            g_bRepeat = 1;
+            g_bShuffle = 1;
+            host.state = 1;
+            host.log.clear();
+            for (int i = 0; i < 3; ++i) {
+                Tick(t);
+            }
+            EXPECT_TRUE(host.log.empty());
+            EXPECT_EQ(wnd->m_TrackList.curIndex, t < 0 ? -1 : 2);
+        }
+    }
+}
+
+// Only the list panel's paint followed playback, and a shaded window paints
+// the shade panel: codes 5 and 11 stood still.
+TEST_F(FollowerTest, CodesFiveAndElevenFollowPlaybackWhileShaded) {
+    FillAlbum(*wnd, {{"1.mp3", 60000, 48000}, {"2.mp3", 60000, 48000}, {"3.mp3", 60000, 48000}});
+    wnd->m_bWindowShade = 1;
+    wnd->m_pActivePanel = &wnd->m_ShadePanel;
+    auto code = [&](int number) {
+        bool handled = false;
+        return wnd->OnUserMessage(0, number, &handled);
+    };
+    host.state = 1;
+    TickPlayedFromTheStart(130000);
+    EXPECT_EQ(code(5), 2);
+    EXPECT_STREQ(reinterpret_cast<const char*>(code(11)), "3.mp3");
+    Tick(61000); // a seek back
+    EXPECT_EQ(code(5), 1);
+    // Stopped: the last value stays.
+    host.state = 0;
+    Tick(0);
+    EXPECT_EQ(code(5), 1);
 }
 
 struct PlayTrackCase {
@@ -141,7 +422,7 @@ TEST_F(FollowerTest, PlayTrackPausesJumpsAndResumesInEveryPlayState) {
     };
     for (const PlayTrackCase& c : cases) {
         SCOPED_TRACE(testing::Message() << "play state " << c.state);
-        wnd = std::make_unique<CMainWnd>();
+        NewWindow();
         FillAlbum(*wnd, {{"1.mp3", 60000, 44100}, {"2.mp3", 60000, 44100}});
         wnd->m_TrackList.GetAt(0)->played = 1;
         host.state = c.state;
@@ -283,7 +564,7 @@ TEST_F(FollowerTest, NavigationStaysInsideTheAlbum) {
     };
     for (const NavigationCase& c : cases) {
         SCOPED_TRACE(c.what);
-        wnd = std::make_unique<CMainWnd>();
+        NewWindow();
         FillAlbum(*wnd, {{"1.mp3", 1000, 48000}, {"2.mp3", 2000, 48000}, {"3.mp3", 4000, 48000}});
         wnd->m_TrackList.curIndex = c.curIndex;
         host.state = c.state;
@@ -327,7 +608,7 @@ TEST_F(FollowerTest, AnUnusableHostPathIsNoAlbumAndIsDealtWithOnce) {
                  {"null", "", true}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        wnd = std::make_unique<CMainWnd>();
+        NewWindow();
         std::strcpy(wnd->m_szFileName, "C:\\earlier.zip");
         FillAlbum(*wnd, {{"1.mp3", 1000, 48000}});
         host.playlist = {c.path};

@@ -6,6 +6,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "tests/standin/MpegStreams.h"
+
 namespace {
 
 std::string ExeFolder() {
@@ -20,8 +22,11 @@ void RemoveFolder(const std::string& dir) {
     HANDLE search = FindFirstFileA((dir + "*").c_str(), &found);
     if (search != INVALID_HANDLE_VALUE) {
         do {
+            const std::string name = found.cFileName;
             if (!(found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)) {
-                DeleteFileA((dir + found.cFileName).c_str());
+                DeleteFileA((dir + name).c_str());
+            } else if (name != "." && name != "..") {
+                RemoveFolder(dir + name + "\\");
             }
         } while (FindNextFileA(search, &found));
         FindClose(search);
@@ -98,6 +103,13 @@ void PluginInHost::Tick() {
     SendMessageA(PluginWindow(), WM_TIMER, 100, 0);
 }
 
+void PluginInHost::PlayFor(int ms) {
+    for (int left = ms; left > 0; left -= 200) {
+        host_->AdvanceClock(left < 200 ? left : 200);
+        Tick();
+    }
+}
+
 LRESULT PluginInHost::Code(int code, WPARAM argument) {
     return SendMessageA(PluginWindow(), WM_USER, argument, code);
 }
@@ -113,13 +125,13 @@ std::string PluginInHost::WriteFile(const std::string& name, const Bytes& bytes)
 std::string PluginInHost::WriteAlbum(const std::string& name, const std::vector<int>& lengthsMs,
                                      int samplingIndex) {
     ZipWriter zip;
-    MpegSpec format;
+    standin_test::FrameFormat format;
     format.samplingIndex = samplingIndex;
     int n = 0;
     for (int ms : lengthsMs) {
         char member[32];
         std::snprintf(member, sizeof member, "%02d track.mp3", ++n);
-        zip.Add(member, MpegAudio(format, static_cast<uint32_t>(ms) * 16));
+        zip.Add(member, standin_test::MpegFramesFilling(format, int64_t{ms} * 16));
     }
     return WriteFile(name, zip.Build());
 }
@@ -133,7 +145,7 @@ Trace PluginInHost::TraceFrom(size_t from) const {
         const standin::LogEntry& e = log[i];
         bool query = e.kind == standin::LogKind::Message &&
                      (e.number == 104 || e.number == 105 || e.number == 124 || e.number == 125 ||
-                      e.number == 211 || e.number == 250 || e.number == 251);
+                      e.number == 211 || e.number == 250 || e.number == 251 || e.number == 335);
         skip += query ? 0 : 1;
     }
     return Trace(all.begin() + static_cast<long>(skip < all.size() ? skip : all.size()), all.end());
@@ -144,8 +156,12 @@ std::string PluginInHost::IniPath(const std::string& dllName) const {
 }
 
 IniKeys PluginInHost::ReadIni(const std::string& dllName) const {
+    return ReadIniFile(IniPath(dllName));
+}
+
+IniKeys PluginInHost::ReadIniFile(const std::string& path) {
     IniKeys keys;
-    std::ifstream in(IniPath(dllName));
+    std::ifstream in(path);
     std::string line;
     bool inSection = false;
     while (std::getline(in, line)) {

@@ -33,12 +33,16 @@ protected:
     HWND PluginWindow() const;
     // One poll tick, as timer 100 delivers it.
     void Tick();
+    // Plays on for ms of the virtual clock, one poll tick after every 200 ms
+    // as timer 100 would deliver them.
+    void PlayFor(int ms);
     // A plug-in message: WM_USER with lParam = code.
     LRESULT Code(int code, WPARAM argument = 0);
 
     // Writes an archive into the test's folder; returns its path.
     std::string WriteFile(const std::string& name, const Bytes& bytes);
-    // An album of stored MP3 members of the given lengths (ms) at 128 kbit/s.
+    // An album of stored MP3 members of the given lengths (ms) at 128 kbit/s:
+    // each is as many real frames as fit in its size, then zeros.
     std::string WriteAlbum(const std::string& name, const std::vector<int>& lengthsMs,
                            int samplingIndex = 1 /* 48000 Hz */);
     // Host log without the read-only queries, from entry `from` on.
@@ -47,6 +51,7 @@ protected:
     std::string IniPath(const std::string& dllName = "gen_MvlList.dll") const;
     // The keys of section "MorvelList" in file order, or none without a file.
     IniKeys ReadIni(const std::string& dllName = "gen_MvlList.dll") const;
+    static IniKeys ReadIniFile(const std::string& path);
     std::string IniValue(const std::string& key) const;
     void WriteIni(const std::string& text, const std::string& dllName = "gen_MvlList.dll");
 

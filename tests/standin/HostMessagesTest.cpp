@@ -18,10 +18,10 @@ using standin_test::WriteBytes;
 class HostMessages : public ::testing::Test {
 protected:
     void SetUp() override {
-        // Three streams of 16000 bytes at 128 kbit/s: 1000 ms each.
+        // Three streams of 39 frames at 44100 Hz: 1018.8 ms each.
         for (const char* name : {"one.mp3", "two.mp3", "three.mp3"}) {
             paths_.push_back(dir_.File(name));
-            WriteBytes(paths_.back(), MpegStream(16000));
+            WriteBytes(paths_.back(), MpegStream(39));
         }
         HostOptions options;
         options.playlist = paths_;
@@ -78,7 +78,10 @@ TEST_F(HostMessages, JumpSetsTheOutputTime) {
 
 TEST_F(HostMessages, EndOfStreamMovesToTheNextEntryAndStopsAfterTheLast) {
     host_.Play();
-    host_.AdvanceClock(1019); // 39 frames of 26.122 ms cover the 1000 ms stream
+    host_.AdvanceClock(1018); // 39 frames of 26.122 ms: 1018.8 ms
+    EXPECT_EQ(Ask(msg::kPlaylistPos), 0);
+    EXPECT_EQ(Ask(msg::kOutputTime), 38 * 26);
+    host_.AdvanceClock(1);
     EXPECT_EQ(Ask(msg::kPlaylistPos), 1);
     EXPECT_EQ(Ask(msg::kPlayState), 1);
     host_.AdvanceClock(2100);
@@ -105,6 +108,21 @@ TEST_F(HostMessages, EntryPathAnswersAStableCopyOrNull) {
     const char* first = reinterpret_cast<const char*>(Ask(msg::kEntryPath, 0));
     ASSERT_NE(first, nullptr);
     EXPECT_EQ(std::string(first), paths_[0]);
+}
+
+TEST_F(HostMessages, SettingsFolderIsAnsweredWhenTheHostHasOne) {
+    EXPECT_EQ(Ask(msg::kSettingsFolder), 0);
+    StandinHost other;
+    HostOptions options;
+    options.settingsFolder = dir_.File("settings");
+    ASSERT_TRUE(other.Create(options));
+    const char* folder = reinterpret_cast<const char*>(other.SendHostMessage(msg::kSettingsFolder));
+    ASSERT_NE(folder, nullptr);
+    EXPECT_EQ(std::string(folder), options.settingsFolder);
+    EXPECT_NE(GetFileAttributesA(folder) & FILE_ATTRIBUTE_DIRECTORY, 0u); // created
+    EXPECT_TRUE(other.Trace().empty());                                   // a query
+    other.Shutdown(ShutdownOrder::QuitThenDestroy);
+    RemoveDirectoryA(options.settingsFolder.c_str());
 }
 
 TEST_F(HostMessages, ShuffleAndRepeatAreSetAndRead) {
@@ -215,7 +233,7 @@ TEST_F(HostMessages, CloseIsLoggedAndShutsTheHostDownOutsideTheWindowProcedure) 
 TEST(HostStreams, TheProgramsClockFollowsRealTime) {
     ScratchDir dir("standin_realtime");
     const std::string path = dir.File("long.mp3");
-    WriteBytes(path, MpegStream(1600000)); // 100 s
+    WriteBytes(path, MpegStream(3829)); // 100 s
     StandinHost host;
     HostOptions options;
     options.playlist = {path};
@@ -227,23 +245,28 @@ TEST(HostStreams, TheProgramsClockFollowsRealTime) {
     EXPECT_LT(host.OutputTime(), 60000);
 }
 
-TEST(HostStreams, AnAlbumArchivePlaysAtItsFirstStoredMembersRate) {
+// An archive: a text member, then 100 frames at 48000 Hz (2400 ms), then
+// bytes that are no audio. The host plays the frames and nothing else.
+TEST(HostStreams, AnAlbumArchivePlaysItsMembersRealFrames) {
     ScratchDir dir("standin_zip");
-    // A ZIP whose first stored member is a 48 kHz stream.
-    std::vector<unsigned char> zip(30, 0); // one local header, method 0
-    const unsigned char signature[4] = {'P', 'K', 3, 4};
-    std::copy(signature, signature + 4, zip.begin());
-    zip[4] = 10;
-    zip[26] = 6; // name length
-    const std::vector<unsigned char> member = MpegStream(1000, 1);
-    for (int i = 0; i < 4; ++i) { // stored and real size at 18 and 22
-        zip[18 + i] = static_cast<unsigned char>(member.size() >> (8 * i));
-        zip[22 + i] = zip[18 + i];
-    }
-    for (char c : std::string("01.mp3"))
-        zip.push_back(static_cast<unsigned char>(c));
-    zip.insert(zip.end(), member.begin(), member.end());
-    zip.resize(160000); // 10 s at 128 kbit/s in all
+    std::vector<unsigned char> zip;
+    auto add = [&zip](const std::string& name, const std::vector<unsigned char>& data) {
+        std::vector<unsigned char> header(30, 0); // a local header, method 0
+        const unsigned char signature[4] = {'P', 'K', 3, 4};
+        std::copy(signature, signature + 4, header.begin());
+        header[4] = 10;
+        header[26] = static_cast<unsigned char>(name.size());
+        for (int i = 0; i < 4; ++i) { // stored and real size at 18 and 22
+            header[18 + i] = static_cast<unsigned char>(data.size() >> (8 * i));
+            header[22 + i] = header[18 + i];
+        }
+        zip.insert(zip.end(), header.begin(), header.end());
+        zip.insert(zip.end(), name.begin(), name.end());
+        zip.insert(zip.end(), data.begin(), data.end());
+    };
+    add("notes.txt", std::vector<unsigned char>(500, 'x'));
+    add("01.mp3", MpegStream(100, 1));
+    zip.resize(160000); // formerly 10 s at 128 kbit/s by its size
     const std::string path = dir.File("album.zip");
     standin_test::WriteBytes(path, zip);
 
@@ -252,10 +275,18 @@ TEST(HostStreams, AnAlbumArchivePlaysAtItsFirstStoredMembersRate) {
     options.playlist = {path};
     ASSERT_TRUE(host.Create(options));
     EXPECT_EQ(host.CurrentSampleRate(), 48000);
-    EXPECT_EQ(host.CurrentStreamLength(), 10000);
+    EXPECT_EQ(host.CurrentStreamLength(), 2400);
     host.Play();
     host.AdvanceClock(1000);
     EXPECT_EQ(host.OutputTime(), 41 * 24);
+    const DecodePosition decoding = host.Decoding();
+    EXPECT_EQ(decoding.member, 1);
+    EXPECT_EQ(decoding.memberName, "01.mp3");
+    EXPECT_EQ(decoding.byteOffset, 30 + 9 + 500 + 30 + 6 + 41 * 384);
+    ASSERT_EQ(host.DecodeLog().size(), 1u);
+    EXPECT_EQ(host.DecodeLog()[0].memberName, "01.mp3");
+    host.AdvanceClock(1401);
+    EXPECT_EQ(host.State(), PlayState::Stopped);
 }
 
 } // namespace

@@ -1,6 +1,5 @@
 // Test material for the stand-in host's window tests: a scratch folder and
-// files the host can play (an MPEG frame header followed by padding, so the
-// stream length follows from the size at the header's bit rate).
+// files the host can play (real MPEG frames, MpegStreams.h).
 #pragma once
 
 #include <windows.h>
@@ -8,6 +7,8 @@
 #include <cstdio>
 #include <string>
 #include <vector>
+
+#include "MpegStreams.h"
 
 namespace standin_test {
 
@@ -43,15 +44,13 @@ inline void WriteBytes(const std::string& path, const std::vector<unsigned char>
     std::fclose(f);
 }
 
-// An MPEG-1 Layer III stream of `size` bytes: 128 kbit/s, at 44100 Hz
-// (sampleIndex 0), 48000 Hz (1) or 32000 Hz (2).
-inline std::vector<unsigned char> MpegStream(size_t size, int sampleIndex = 0) {
-    std::vector<unsigned char> bytes(size, 0);
-    const unsigned char header[4] = {0xFF, 0xFB,
-                                     static_cast<unsigned char>(0x90 | (sampleIndex << 2)), 0x00};
-    for (size_t i = 0; i < 4 && i < size; ++i)
-        bytes[i] = header[i];
-    return bytes;
+// An MPEG-1 Layer III stream of `frames` real frames at 128 kbit/s, at
+// 44100 Hz (sampleIndex 0, 26.122 ms a frame), 48000 Hz (1, 24 ms) or
+// 32000 Hz (2, 36 ms).
+inline std::vector<unsigned char> MpegStream(int frames, int sampleIndex = 0) {
+    FrameFormat format;
+    format.samplingIndex = sampleIndex;
+    return MpegFrames(format, frames);
 }
 
 inline std::string ExeFolder() {

@@ -19,13 +19,20 @@ AlbumReport BuildAlbumReport(IByteSource& file) {
     for (const TrackEntry* t = tracks.head; t; t = t->next, ++i) {
         report.tracks.push_back({t->entry->name, t->artist, t->title, tracks.GetDuration(i, 0),
                                  tracks.GetDuration(i, 1), tracks.GetStartTime(i, 0),
-                                 tracks.GetStartTime(i, 1), t->sampleRate, t->bitrate});
+                                 tracks.GetStartTime(i, 1), t->sampleRate, t->bitrate,
+                                 t->artistText, t->titleText});
     }
     report.mixedArtists = tracks.mixedArtists != 0;
     report.totalTime = tracks.GetTotalTime();
-    if (const ArchiveEntry* picture = FindPictureMember(index, cp)) {
+    const PictureChoice picture = ChoosePicture(index, tracks, cp);
+    if (picture.member) {
         report.hasPicture = true;
-        report.picture = picture->name;
+        report.picture = picture.member->name;
+    } else if (picture.where.Found()) {
+        report.pictureTrack = picture.track + 1;
     }
+    report.pictureIsBmp = picture.where.format == PictureFormat::Bmp;
+    report.pictureOffset = picture.where.offset;
+    report.pictureSize = picture.where.size;
     return report;
 }

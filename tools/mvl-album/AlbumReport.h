@@ -22,6 +22,8 @@ struct TrackReport {
     int correctedStart;
     int sampleRate;
     int bitrate;
+    std::u16string artistText; // the UTF-16 forms the plug-in draws
+    std::u16string titleText;
 };
 
 struct AlbumReport {
@@ -31,8 +33,12 @@ struct AlbumReport {
     std::vector<TrackReport> tracks;
     bool mixedArtists = false;
     int totalTime = 0;
-    bool hasPicture = false;
-    std::string picture;
+    bool hasPicture = false; // a picture member
+    std::string picture;     // its name
+    int pictureTrack = 0;    // else the track (from 1) whose tag holds it; 0: none
+    bool pictureIsBmp = false;
+    unsigned pictureOffset = 0; // the bytes the cover export would copy
+    unsigned pictureSize = 0;
 };
 
 AlbumReport BuildAlbumReport(IByteSource& file);

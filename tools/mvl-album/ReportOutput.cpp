@@ -11,6 +11,36 @@ std::string Readable(const std::string& cp932) {
     return Cp932ToUtf8(cp932.data(), cp932.size());
 }
 
+// The UTF-16 forms as UTF-8; a lone surrogate becomes U+FFFD.
+std::string Utf8Of(const std::u16string& text) {
+    std::string out;
+    for (size_t i = 0; i < text.size(); ++i) {
+        char32_t c = text[i];
+        if (c >= 0xD800 && c <= 0xDBFF && i + 1 < text.size() && text[i + 1] >= 0xDC00 &&
+            text[i + 1] <= 0xDFFF) {
+            c = 0x10000 + ((c - 0xD800) << 10) + (text[++i] - 0xDC00);
+        } else if (c >= 0xD800 && c <= 0xDFFF) {
+            c = 0xFFFD;
+        }
+        if (c < 0x80) {
+            out += static_cast<char>(c);
+        } else if (c < 0x800) {
+            out += static_cast<char>(0xC0 | c >> 6);
+            out += static_cast<char>(0x80 | (c & 0x3F));
+        } else if (c < 0x10000) {
+            out += static_cast<char>(0xE0 | c >> 12);
+            out += static_cast<char>(0x80 | (c >> 6 & 0x3F));
+            out += static_cast<char>(0x80 | (c & 0x3F));
+        } else {
+            out += static_cast<char>(0xF0 | c >> 18);
+            out += static_cast<char>(0x80 | (c >> 12 & 0x3F));
+            out += static_cast<char>(0x80 | (c >> 6 & 0x3F));
+            out += static_cast<char>(0x80 | (c & 0x3F));
+        }
+    }
+    return out;
+}
+
 std::string Hex(const std::string& bytes) {
     static const char kDigits[] = "0123456789abcdef";
     std::string out;
@@ -59,6 +89,18 @@ std::string Pad(std::string text, size_t width) {
     return text;
 }
 
+// The member's name, or which track's tag holds the picture.
+std::string PictureText(const AlbumReport& r) {
+    if (r.hasPicture) {
+        return Readable(r.picture);
+    }
+    if (r.pictureTrack) {
+        return "embedded in track " + std::to_string(r.pictureTrack) + " (" +
+               (r.pictureIsBmp ? "BMP" : "JPEG") + ", " + std::to_string(r.pictureSize) + " bytes)";
+    }
+    return "none";
+}
+
 } // namespace
 
 std::string MinutesSeconds(int ms) {
@@ -88,7 +130,9 @@ std::string FormatJson(const AlbumReport& r, const std::string& path) {
         const TrackReport& t = r.tracks[i];
         out += i ? ",\n    {" : "\n    {";
         out += JsonText("name", t.name) + ", " + JsonText("artist", t.artist) + ", " +
-               JsonText("title", t.title) + ", " + Field("duration", t.duration) + ", " +
+               JsonString("artistText") + ": " + JsonString(Utf8Of(t.artistText)) + ", " +
+               JsonText("title", t.title) + ", " + JsonString("titleText") + ": " +
+               JsonString(Utf8Of(t.titleText)) + ", " + Field("duration", t.duration) + ", " +
                Field("correctedDuration", t.correctedDuration) + ", " + Field("start", t.start) +
                ", " + Field("correctedStart", t.correctedStart) + ", " +
                Field("sampleRate", t.sampleRate) + ", " + Field("bitrate", t.bitrate) + "}";
@@ -97,10 +141,17 @@ std::string FormatJson(const AlbumReport& r, const std::string& path) {
     out += std::string("  \"mixedArtists\": ") + (r.mixedArtists ? "true" : "false") + ",\n";
     out += "  " + Field("totalTime", r.totalTime) + ",\n";
     if (r.hasPicture) {
-        out += "  " + JsonText("picture", r.picture) + "\n";
+        out += "  " + JsonText("picture", r.picture) + ",\n";
     } else {
-        out += "  \"picture\": null, \"pictureHex\": null\n";
+        out += "  \"picture\": null, \"pictureHex\": null,\n";
     }
+    if (r.pictureTrack) {
+        out += "  " + Field("pictureTrack", r.pictureTrack);
+    } else {
+        out += "  \"pictureTrack\": null";
+    }
+    out += ", " + Field("pictureOffset", r.pictureOffset) + ", " +
+           Field("pictureSize", r.pictureSize) + "\n";
     return out + "}\n";
 }
 
@@ -154,8 +205,8 @@ std::string FormatText(const AlbumReport& r, const std::string& path) {
     for (size_t i = 0; i < r.tracks.size(); ++i) {
         const TrackReport& t = r.tracks[i];
         out += "  " + Pad(std::to_string(i + 1) + ".", 4) + Readable(t.name) + "\n";
-        out += "      artist     " + Readable(t.artist) + "\n";
-        out += "      title      " + Readable(t.title) + "\n";
+        out += "      artist     " + Utf8Of(t.artistText) + "\n";
+        out += "      title      " + Utf8Of(t.titleText) + "\n";
         out += "      duration   " + Pad(Time(t.duration), 22) + "corrected " +
                Time(t.correctedDuration) + "\n";
         out += "      start      " + Pad(Time(t.start), 22) + "corrected " +
@@ -168,6 +219,6 @@ std::string FormatText(const AlbumReport& r, const std::string& path) {
     out += "\nTotal time:    " + Time(r.totalTime);
     out += "\nAlbum:         ";
     out += r.albumLoaded ? "yes" : "no";
-    out += "\nPicture:       " + (r.hasPicture ? Readable(r.picture) : std::string("none")) + "\n";
+    out += "\nPicture:       " + PictureText(r) + "\n";
     return out;
 }

@@ -117,6 +117,11 @@ def check_album(args, runner, path, want):
     expect(f"{path}: totalTime", got["totalTime"], start)
     expect(f"{path}: mixedArtists", got["mixedArtists"], any(a != b for a, b in zip(artists, artists[1:])))
     expect(f"{path}: pictureHex", got["pictureHex"], want["picture"])
+    expect(f"{path}: pictureTrack", got["pictureTrack"], want.get("pictureTrack"))
+    if "pictureBytes" in want:
+        offset, size = got["pictureOffset"], got["pictureSize"]
+        chosen = data[offset:offset + size].hex() if size else None
+        expect(f"{path}: the picture's bytes", chosen, want["pictureBytes"])
 
     rc, out, err = run_tool(args, runner, "check", path)
     expect(f"{path}: check exit", rc, want["checkExit"])

@@ -7,6 +7,7 @@ what each archive holds and what `mvl-album check` must report.
 import json
 import os
 import shutil
+import struct
 import subprocess
 import sys
 import zipfile
@@ -117,6 +118,79 @@ def main():
         "checkExit": 1,
         "warnings": ["02.mp3\" is stored compressed", "picture \"cover.jpg\" is stored compressed"],
     }
+
+    # Pictures in the tags (eyeD3), no picture member: the cover export takes
+    # the first front cover, else the first JPEG or BMP picture.
+    def picture_file(name, data):
+        path = os.path.join(work, name)
+        with open(path, "wb") as f:
+            f.write(data)
+        return path
+
+    png = picture_file("cover.png", b"\x89PNG\r\n\x1a\n" + bytes(range(200)))
+    bmp_bytes = b"BM" + bytes(range(256)) * 2
+    bmp = picture_file("cover.bmp", bmp_bytes)
+    back_bytes = b"\xff\xd8\xff\xe1" + bytes(reversed(range(256))) * 3
+    back = picture_file("back.jpg", back_bytes)
+
+    def tagged(name, *images, title=None, v24=False):
+        path = os.path.join(work, name + ".mp3")
+        shutil.copy(t1, path)
+        run("eyeD3", "--remove-all", path)
+        args = ["--to-v2.4" if v24 else "--to-v2.3", "-t", title or name, "-a", "Aoi"]
+        for image in images:
+            args += ["--add-image", image]
+        run("eyeD3", *args, path)
+        return path
+
+    def eyed3_album(zip_name, tracks, extra=(), picture=None, picture_track=None, picture_bytes=None):
+        staging = os.path.join(work, zip_name + ".d")
+        os.makedirs(staging)
+        names = []
+        for i, src in enumerate(tracks):
+            names.append(f"{i + 1:02d}.mp3")
+            shutil.copy(src, os.path.join(staging, names[-1]))
+        for src in extra:
+            names.append(os.path.basename(src))
+            shutil.copy(src, os.path.join(staging, names[-1]))
+        run("zip", "-q", "-0", "-X", os.path.join(out, zip_name), *names, cwd=staging)
+        albums[zip_name] = {
+            "tracks": [{"name": f"{i + 1:02d}.mp3".encode().hex(), "artist": b"Aoi".hex(),
+                        "title": os.path.basename(src)[:-4].encode().hex(),
+                        "sampleRate": 44100, "bitrate": 128} for i, src in enumerate(tracks)],
+            "picture": picture, "pictureTrack": picture_track,
+            "pictureBytes": picture_bytes.hex() if picture_bytes else None,
+            "checkExit": 0, "warnings": [],
+        }
+
+    cover_path = os.path.join(work, "cover.jpg")
+    eyed3_album("front-in-2.zip",
+                [tagged("plain"), tagged("front", cover_path + ":FRONT_COVER", v24=True), tagged("end")],
+                picture_track=2, picture_bytes=cover)
+    eyed3_album("png-only.zip", [tagged("png", png + ":FRONT_COVER"), tagged("png2", png + ":OTHER:o", png + ":ICON:i")])
+    eyed3_album("bitmap.zip", [tagged("bitmap", bmp + ":BACK_COVER")], picture_track=1,
+                picture_bytes=bmp_bytes)
+    eyed3_album("several.zip",
+                [tagged("several", back + ":BACK_COVER:b", png + ":FRONT_COVER:f", bmp + ":ARTIST:a"),
+                 tagged("later", bmp + ":OTHER:o", cover_path + ":FRONT_COVER:f")],
+                picture_track=2, picture_bytes=cover)
+    eyed3_album("no-front.zip",
+                [tagged("nofront", png + ":OTHER:o", back + ":BACK_COVER:b", bmp + ":ARTIST:a")],
+                picture_track=1, picture_bytes=back_bytes)
+    eyed3_album("member-wins.zip", [tagged("member", back + ":FRONT_COVER")], extra=[cover_path],
+                picture=b"cover.jpg".hex(), picture_bytes=cover)
+    # A picture frame whose size field claims more than its tag holds: the walk
+    # stops there, so the title behind it is not read either and the name shows.
+    past = tagged("past", cover_path + ":FRONT_COVER")
+    with open(past, "rb") as f:
+        data = bytearray(f.read())
+    at = data.index(b"APIC")
+    tag_size = (data[6] << 21) | (data[7] << 14) | (data[8] << 7) | data[9]
+    data[at + 4:at + 8] = struct.pack(">I", tag_size + 4096)
+    with open(past, "wb") as f:
+        f.write(data)
+    eyed3_album("past-tag.zip", [past])
+    albums["past-tag.zip"]["tracks"][0].update(artist="", title=b"01.mp3".hex())
 
     # Archives the plug-in does not take as albums.
     with zipfile.ZipFile(os.path.join(out, "deflated.zip"), "w", zipfile.ZIP_DEFLATED) as z:

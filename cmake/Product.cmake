@@ -1,0 +1,18 @@
+# The product tree (MVL_PRODUCT_ONLY): gen_MvlList.dll and mvl-album.exe as
+# they ship, nothing for the tests. Built small: size-optimised, unused
+# functions and data dropped by the linker, stripped. The PE header claims
+# Windows XP (5.1), the oldest system the imports allow.
+if(NOT WIN32)
+  message(FATAL_ERROR "MVL_PRODUCT_ONLY is for the Windows tree")
+endif()
+
+string(REPLACE "-O3" "-Os" CMAKE_C_FLAGS_RELEASE "${CMAKE_C_FLAGS_RELEASE}")
+string(REPLACE "-O3" "-Os" CMAKE_CXX_FLAGS_RELEASE "${CMAKE_CXX_FLAGS_RELEASE}")
+add_compile_options(-ffunction-sections -fdata-sections)
+add_link_options(-Wl,--gc-sections -s
+  -Wl,--major-os-version,5 -Wl,--minor-os-version,1
+  -Wl,--major-subsystem-version,5 -Wl,--minor-subsystem-version,1)
+
+mvl_add_subdirectory_if_present(album)
+mvl_add_subdirectory_if_present(tools/mvl-album)
+include(cmake/Plugin.cmake)
