@@ -162,7 +162,7 @@ std::string FormatListing(const AlbumReport& r, const std::string& path) {
     }
     out += std::to_string(r.tracks.size()) + (r.tracks.size() == 1 ? " track, " : " tracks, ") +
            MinutesSeconds(r.totalTime);
-    out += r.hasPicture ? ", picture " + Readable(r.picture) + "\n" : ", no picture\n";
+    out += r.hasPicture || r.pictureTrack ? ", picture " + PictureText(r) + "\n" : ", no picture\n";
     for (size_t i = 0; i < r.tracks.size(); ++i) {
         const TrackReport& t = r.tracks[i];
         char line[96];
