@@ -2,20 +2,20 @@
 
 #include "LocalHeaderWalk.h"
 
-int LoadAlbum(IByteSource& file, CArchiveIndex& index, CTrackList& tracks, const CodePage& cp) {
-    index.Clear();
-    tracks.Clear();
+namespace {
 
+int LoadFrom(IByteSource& file, CArchiveIndex& index, CTrackList& tracks, const CodePage& cp) {
+    // Each member is analysed as soon as its header is read: the analysis
+    // then reads right behind the header, and its last read (the ID3v1 block
+    // at the member's end) lies right before the next header, so a
+    // read-ahead source serves the walk and the analysis in one pass.
     LocalHeaderWalk walk(file);
     LocalHeader header;
     while (walk.Count() < kMaxLocalHeaders && walk.Next(header)) {
         if (header.method == 0) {
             index.Add(header.name.c_str(), header.dataOffset, header.compressedSize);
+            tracks.AddMember(file, index.tail, cp);
         }
-    }
-
-    for (ArchiveEntry* e = index.head; e; e = e->next) {
-        tracks.AddMember(file, e, cp);
     }
     if (!tracks.head) {
         index.Clear();
@@ -23,4 +23,17 @@ int LoadAlbum(IByteSource& file, CArchiveIndex& index, CTrackList& tracks, const
         return 0;
     }
     return 1;
+}
+
+} // namespace
+
+int LoadAlbum(IByteSource& file, CArchiveIndex& index, CTrackList& tracks, const CodePage& cp,
+              uint32_t readAheadBlock) {
+    index.Clear();
+    tracks.Clear();
+    if (!readAheadBlock) {
+        return LoadFrom(file, index, tracks, cp);
+    }
+    ReadAheadByteSource cached(file, readAheadBlock);
+    return LoadFrom(cached, index, tracks, cp);
 }

@@ -4,6 +4,7 @@
 #include "ArchiveIndex.h"
 #include "ByteSource.h"
 #include "CodePage.h"
+#include "ReadAheadByteSource.h"
 #include "TrackList.h"
 
 // The number of local headers examined, stored or not: an album has at most
@@ -12,5 +13,8 @@ constexpr int kMaxLocalHeaders = 256;
 
 // Fills index with the stored members and tracks with the MP3 members.
 // Returns 1 when at least one track came about; otherwise 0 with index and
-// tracks cleared. Both lists are cleared first.
-int LoadAlbum(IByteSource& file, CArchiveIndex& index, CTrackList& tracks, const CodePage& cp);
+// tracks cleared. Both lists are cleared first. The file is read through a
+// read-ahead cache of two blocks of readAheadBlock bytes (0: every read goes
+// to the file), which brings a load down to about two read calls a member.
+int LoadAlbum(IByteSource& file, CArchiveIndex& index, CTrackList& tracks, const CodePage& cp,
+              uint32_t readAheadBlock = ReadAheadByteSource::kDefaultBlockSize);

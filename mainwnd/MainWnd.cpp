@@ -7,14 +7,9 @@ CMainWnd g_MainWnd;
 
 CMainWnd::CMainWnd() {}
 
-// The panels release their own fonts; the skin bitmap is ours and shared by
-// both. The host's bitmap and cursors are borrowed and stay.
-CMainWnd::~CMainWnd() {
-    if (m_hSkin) {
-        DeleteObject(m_hSkin);
-        m_hSkin = nullptr;
-    }
-}
+// The panels release their own fonts; the skin bitmap and the copy of the
+// host's bitmap go with their guards. The host's cursors are shared and stay.
+CMainWnd::~CMainWnd() {}
 
 void CMainWnd::Show(int command) {
     if (!m_hWnd || (command == SW_SHOW && !m_bOpen)) {

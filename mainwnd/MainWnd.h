@@ -9,6 +9,7 @@
 #include "album/ArchiveIndex.h"
 #include "album/TrackList.h"
 #include "mainwnd/SettingsHome.h"
+#include "panels/GdiGuards.h"
 #include "panels/ListPanel.h"
 #include "panels/ShadePanel.h"
 #include "settings/AboutPage.h"
@@ -167,8 +168,11 @@ public:
     int m_dockDy[DOCK_NODE_COUNT] = {};
 
     HACCEL m_hAccel = nullptr;
-    HBITMAP m_hSkin = nullptr;
-    HBITMAP m_hWinampBitmap = nullptr;
+    // The skin, and our copy of the host's bitmap 134 (loaded as a DIB
+    // section, which makes a private copy): both ours, released with the
+    // object.
+    gdi::OwnedBitmap m_hSkin;
+    gdi::OwnedBitmap m_hWinampBitmap;
     HCURSOR m_hCursors[7] = {};
     CTreePropertySheet m_Sheet;
     CAboutPage m_AboutPage;

@@ -3,6 +3,7 @@
 // has the host's mini browser show it.
 #include "mainwnd/MainWnd.h"
 
+#include <memory>
 #include <string>
 
 #include "album/ByteSource.h"
@@ -30,15 +31,18 @@ private:
     HANDLE handle_;
 };
 
-// Copies size bytes from offset of the archive; stops early at its end.
+// Copies size bytes from offset of the archive; stops early at its end. In
+// large blocks: on a network share, and under Wine, every call is a round
+// trip, and a cover picture of a few hundred KiB then takes one or two.
 void CopyMember(IByteSource& archive, uint32_t offset, uint32_t size, HANDLE out) {
-    char buffer[16 * 1024];
+    constexpr uint32_t kBlock = 256 * 1024;
+    std::unique_ptr<char[]> buffer(new char[kBlock]);
     uint32_t done = 0;
     while (done < size && offset + done >= offset) {
-        uint32_t want = size - done < sizeof buffer ? size - done : sizeof buffer;
-        uint32_t got = archive.ReadAt(offset + done, buffer, want);
+        uint32_t want = size - done < kBlock ? size - done : kBlock;
+        uint32_t got = archive.ReadAt(offset + done, buffer.get(), want);
         DWORD written = 0;
-        if (got == 0 || !WriteFile(out, buffer, got, &written, nullptr) || written != got) {
+        if (got == 0 || !WriteFile(out, buffer.get(), got, &written, nullptr) || written != got) {
             return;
         }
         done += got;

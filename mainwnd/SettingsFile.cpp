@@ -3,6 +3,7 @@
 #include "mainwnd/MainWnd.h"
 
 #include <array>
+#include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -68,6 +69,60 @@ void ClampPosition(CMainWnd& wnd) {
     wnd.m_nWY = wnd.m_nWY < 0 ? 0 : wnd.m_nWY;
 }
 
+// The smallest window the list panel lays out (its grip stops there too),
+// and the font heights a window can show.
+constexpr int kMinWidth = 275;
+constexpr int kMinHeight = 116;
+constexpr int kMinFontSize = 1;
+constexpr int kMaxFontSize = 72;
+constexpr int kDefaultFontSize = 12;
+
+struct MonitorSearch {
+    RECT window;
+    bool found;
+};
+
+BOOL CALLBACK FindWorkAreaTouching(HMONITOR monitor, HDC, LPRECT, LPARAM data) {
+    MonitorSearch& search = *reinterpret_cast<MonitorSearch*>(data);
+    MONITORINFO info = {};
+    info.cbSize = sizeof info;
+    RECT common;
+    if (GetMonitorInfoA(monitor, &info) && IntersectRect(&common, &info.rcWork, &search.window)) {
+        search.found = true;
+        return FALSE;
+    }
+    return TRUE;
+}
+
+// True when a window at (x, y) of this size shows on some monitor's work area.
+bool OnSomeWorkArea(int x, int y, int width, int height) {
+    auto edge = [](int from, int size) {
+        const long long end = static_cast<long long>(from) + size;
+        return static_cast<LONG>(end > INT_MAX ? INT_MAX : end);
+    };
+    MonitorSearch search = {{x, y, edge(x, width), edge(y, height)}, false};
+    EnumDisplayMonitors(nullptr, nullptr, FindWorkAreaTouching, reinterpret_cast<LPARAM>(&search));
+    return search.found;
+}
+
+// A hand-edited or damaged file must not leave the window unusable for good
+// (each save would write the bad values back): a size below the smallest
+// becomes the smallest, a font height outside 1 to 72 the default, and a
+// window that would show on no monitor goes back to (0, 0). Every value in
+// range reads as it stands.
+void RepairUnusableValues(CMainWnd& wnd) {
+    wnd.m_nWidth = wnd.m_nWidth < kMinWidth ? kMinWidth : wnd.m_nWidth;
+    wnd.m_nHeight = wnd.m_nHeight < kMinHeight ? kMinHeight : wnd.m_nHeight;
+    if (wnd.m_nFontSize < kMinFontSize || wnd.m_nFontSize > kMaxFontSize) {
+        wnd.m_nFontSize = kDefaultFontSize;
+    }
+    const int height = wnd.m_bWindowShade == 1 ? kShadeHeight : wnd.m_nHeight;
+    if (!OnSomeWorkArea(wnd.m_nWX, wnd.m_nWY, wnd.m_nWidth, height)) {
+        wnd.m_nWX = 0;
+        wnd.m_nWY = 0;
+    }
+}
+
 } // namespace
 
 std::string CMainWnd::HomeFilePath(const char* extension) const {
@@ -102,6 +157,7 @@ void CMainWnd::LoadSettings() {
         }
     }
     ClampPosition(*this);
+    RepairUnusableValues(*this);
     m_nRestoreX = m_nWX;
     m_nRestoreY = m_nWY;
 }

@@ -70,10 +70,10 @@ int CMainWnd::Create(HWND hostMain) {
 void CMainWnd::LoadSkin() {
     HINSTANCE host = GetModuleHandleA(nullptr);
     if (!m_hSkin) {
-        m_hSkin = LoadDibSection(g_PluginHeader.hDllInstance, IDB_SKIN);
+        m_hSkin.Reset(LoadDibSection(g_PluginHeader.hDllInstance, IDB_SKIN));
     }
     if (!m_hWinampBitmap) {
-        m_hWinampBitmap = LoadDibSection(host, kHostTextBitmapId);
+        m_hWinampBitmap.Reset(LoadDibSection(host, kHostTextBitmapId));
     }
     for (int i = 0; i < 7; ++i) {
         if (!m_hCursors[i]) {

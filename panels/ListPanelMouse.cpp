@@ -331,10 +331,19 @@ BOOL CListPanel::OnLButtonUp(UINT flags, int x, int y) {
 
 BOOL CListPanel::OnLButtonDblClk(UINT flags, int x, int y) {
     // The row is the one the first click of the pair selected.
-    if (InRowArea(x, y) && m_nSelected != -1 && m_nSelected < TrackCount() && m_pOwner) {
-        m_pOwner->PlayTrack(m_nSelected);
+    if (InRowArea(x, y)) {
+        if (m_nSelected != -1 && m_nSelected < TrackCount() && m_pOwner) {
+            m_pOwner->PlayTrack(m_nSelected);
+        }
+        return CSkinPanel::OnLButtonDblClk(flags, x, y);
     }
-    return CSkinPanel::OnLButtonDblClk(flags, x, y);
+    // The class asks for double clicks, so a quick second click anywhere
+    // else (a mini transport button, a scroll arrow) arrives as one: it is a
+    // second press there. The title bar keeps its own double click.
+    if (HitRegion(m_title, x, y)) {
+        return CSkinPanel::OnLButtonDblClk(flags, x, y);
+    }
+    return OnLButtonDown(flags, x, y);
 }
 
 BOOL CListPanel::OnRButtonUp(UINT, int x, int y) {

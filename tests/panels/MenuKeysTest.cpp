@@ -68,6 +68,59 @@ TEST(ListKeys, DownPastTheLastVisibleRowScrollsOneRow) {
     EXPECT_EQ(p.m_scrollBar.m_nPos, 0);
 }
 
+// The window's own pixels, as the screen shows them.
+Image WindowPixels(HWND hwnd, int width, int height) {
+    Canvas canvas(width, height);
+    HDC dc = GetDC(hwnd);
+    BitBlt(canvas.Dc(), 0, 0, width, height, dc, 0, 0, SRCCOPY);
+    ReleaseDC(hwnd, dc);
+    return canvas.Capture();
+}
+
+int Differing(const Image& a, const Image& b) {
+    int n = 0;
+    for (size_t i = 0; i < a.pixels.size() && i < b.pixels.size(); ++i) {
+        n += a.pixels[i] != b.pixels[i] ? 1 : 0;
+    }
+    return n;
+}
+
+// Shaded, Down and Up move the list's selection but paint only the bar (the
+// list's frame went over it), and the list scrolls with the rows of its last
+// real layout (a 14-pixel window has none, and the selection left the view).
+TEST(ListKeys, WhileShadedTheKeysMoveTheSelectionAndOnlyTheBarIsPainted) {
+    PanelDesk desk(275, 116);
+    desk.AddTracks(Tracks(30));
+    desk.Paint();
+    CListPanel& p = desk.panel;
+    const int rows = p.m_nVisibleRows;
+    ASSERT_GT(rows, 1);
+    CMainWnd& owner = *desk.owner;
+    owner.m_bWindowShade = 1;
+    owner.m_pActivePanel = &owner.m_ShadePanel;
+    desk.Resize(275, kShadeHeight);
+    owner.m_ShadePanel.Paint(nullptr);
+    const Image bar = WindowPixels(desk.wnd, 275, kShadeHeight);
+
+    for (int i = 0; i < rows + 2; ++i) {
+        Key(desk.wnd, VK_DOWN);
+        ASSERT_EQ(Differing(WindowPixels(desk.wnd, 275, kShadeHeight), bar), 0)
+            << "after Down " << i + 1;
+    }
+    Key(desk.wnd, VK_UP);
+    EXPECT_EQ(Differing(WindowPixels(desk.wnd, 275, kShadeHeight), bar), 0) << "after Up";
+    EXPECT_EQ(p.m_nVisibleRows, rows);
+    EXPECT_EQ(p.m_nSelected, rows);
+
+    owner.m_bWindowShade = 0;
+    owner.m_pActivePanel = &p;
+    desk.Resize(275, 116);
+    desk.Paint();
+    const int top = p.m_scrollBar.m_nPos;
+    EXPECT_LE(top, p.m_nSelected);
+    EXPECT_LT(p.m_nSelected, top + p.m_nVisibleRows) << "the selected row is in view";
+}
+
 TEST(ListKeys, EnterPlaysTheSelectionAndNothingWithoutIt) {
     PanelDesk desk(275, 116);
     desk.AddTracks(Tracks(3));

@@ -352,6 +352,54 @@ TEST(ListPanelTransport, ButtonsWithAndWithoutShiftAndCtrl) {
     }
 }
 
+struct SecondClickCase {
+    const char* name;
+    int x, y;    // from the right and bottom edges
+    int top;     // first visible row before the clicks
+    int topThen; // and after both
+    std::vector<std::string> commands;
+    int jumps;
+};
+
+// The class asks for double clicks, so the second of two quick clicks comes
+// as down, up, double click, up: away from the rows and the title bar the
+// double click is a second press.
+TEST(ListPanelMouse, AQuickSecondClickOnAButtonOrArrowActsAgain) {
+    const SecondClickCase cases[] = {
+        {"scroll down", 11, 28, 0, 8, {}, 0},
+        {"scroll up", 11, 34, 10, 2, {}, 0},
+        {"pause", 122, 12, 0, 0, {"cmd 40046", "cmd 40046"}, 0},
+        {"stop", 112, 12, 0, 0, {"cmd 40047", "cmd 40047"}, 0},
+        {"next", 104, 12, 0, 0, {}, 2},
+    };
+    for (const SecondClickCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        PanelDesk desk(275, 116);
+        desk.AddTracks(Tracks(20));
+        desk.SetPlaying(0, 5000);
+        desk.Paint();
+        CListPanel& p = desk.panel;
+        p.m_scrollBar.m_nPos = c.top;
+        desk.host.log.clear();
+        const int x = 275 - c.x, y = 116 - c.y;
+        p.OnLButtonDown(0, x, y);
+        p.OnLButtonUp(0, x, y);
+        EXPECT_TRUE(p.OnLButtonDblClk(0, x, y));
+        p.OnLButtonUp(0, x, y);
+        EXPECT_EQ(p.m_scrollBar.m_nPos, c.topThen);
+        std::vector<std::string> commands = Commands(desk.host);
+        int jumps = 0;
+        for (const std::string& entry : desk.host.log) {
+            jumps += entry.compare(0, 8, "msg 106 ") == 0 ? 1 : 0;
+        }
+        if (c.jumps == 0) {
+            EXPECT_EQ(commands, c.commands);
+        }
+        EXPECT_EQ(jumps, c.jumps);
+        EXPECT_EQ(GetCapture(), nullptr);
+    }
+}
+
 TEST(ListPanelRows, DoubleClickPlaysTheRowTheFirstClickSelected) {
     PanelDesk desk(275, 116);
     desk.AddTracks(Tracks(3));

@@ -4,6 +4,7 @@
 
 #include <windows.h>
 
+#include <cstdlib>
 #include <fstream>
 #include <iterator>
 
@@ -133,4 +134,48 @@ TEST_F(CoverTest, APictureMemberWinsOverEmbeddedPictures) {
     const std::string path = dir_ + "gen_MvlList.jpg";
     EXPECT_EQ(ReadAll(path), "BM member");
     EXPECT_EQ(TraceFrom(from_), (Trace{"msg 241 0", "msg 241 " + path}));
+}
+
+// Albums tagged by eyeD3 (tests/album/e2e/make_albums.py): the exported file
+// holds exactly the picture that went into the tag. The material's folder
+// comes in MVL_COVER_MATERIAL; without it (a run outside CTest) the test is
+// skipped.
+TEST_F(CoverTest, AlbumsTaggedByEyeD3ExportThePictureOfTheirTags) {
+    const char* material = std::getenv("MVL_COVER_MATERIAL");
+    if (!material || !*material) {
+        GTEST_SKIP() << "MVL_COVER_MATERIAL names no material folder";
+    }
+    const std::string root = std::string(material) + "\\";
+    struct Case {
+        const char* album;
+        const char* picture; // in the material's pictures folder; null: nothing exported
+        const char* extension;
+    } const cases[] = {
+        {"front-in-2.zip", "cover.jpg", ".jpg"},  {"several.zip", "cover.jpg", ".jpg"},
+        {"no-front.zip", "back.jpg", ".jpg"},     {"bitmap.zip", "cover.bmp", ".bmp"},
+        {"member-wins.zip", "cover.jpg", ".jpg"}, {"png-only.zip", nullptr, ".jpg"},
+        {"past-tag.zip", nullptr, ".jpg"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.album);
+        NewHost();
+        const std::string exported = dir_ + "gen_MvlList" + c.extension;
+        DeleteFileA((dir_ + "gen_MvlList.bmp").c_str());
+        WriteFile("gen_MvlList.jpg", ToBytes("earlier"));
+        standin::HostOptions options;
+        options.playlist = {root + c.album};
+        Start(options, "ShowPicture=1\r\n");
+        const size_t from = host().Log().size();
+        Tick();
+        EXPECT_EQ(Code(1), 1);
+        if (c.picture) {
+            const std::string picture = ReadAll(root + "pictures\\" + c.picture);
+            ASSERT_FALSE(picture.empty());
+            EXPECT_EQ(ReadAll(exported), picture);
+            EXPECT_EQ(TraceFrom(from), (Trace{"msg 241 0", "msg 241 " + exported}));
+        } else {
+            EXPECT_EQ(ReadAll(exported), "earlier");
+            EXPECT_TRUE(TraceFrom(from).empty());
+        }
+    }
 }

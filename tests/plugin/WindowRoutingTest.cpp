@@ -124,7 +124,7 @@ TEST_F(WindowRoutingTest, CreateBuildsTheWindowFromTheSettingsAndLoadsTheSkin) {
     EXPECT_NE(wnd->m_hAccel, nullptr);
     // The skin from this module, bitmap 134 and the cursors from the main
     // module: here both are the test program.
-    for (HBITMAP bitmap : {wnd->m_hSkin, wnd->m_hWinampBitmap}) {
+    for (HBITMAP bitmap : {wnd->m_hSkin.Get(), wnd->m_hWinampBitmap.Get()}) {
         DIBSECTION dib = {};
         ASSERT_EQ(GetObjectA(bitmap, sizeof dib, &dib), static_cast<int>(sizeof dib));
         EXPECT_NE(dib.dsBm.bmBits, nullptr);

@@ -4,6 +4,8 @@
 
 #include <windows.h>
 
+#include <vector>
+
 #include "PluginInHost.h"
 
 namespace {
@@ -12,6 +14,23 @@ bool AddressInModule(HMODULE module, const void* address) {
     MEMORY_BASIC_INFORMATION info = {};
     return VirtualQuery(address, &info, sizeof info) &&
            info.AllocationBase == static_cast<void*>(module);
+}
+
+// How many more GDI objects the process can make: brushes are made until the
+// handle table is full, then deleted again. A leak shows as less room.
+int GdiRoom() {
+    std::vector<HBRUSH> brushes;
+    while (brushes.size() < 200000) {
+        HBRUSH brush = CreateSolidBrush(RGB(1, 2, 3));
+        if (!brush) {
+            break;
+        }
+        brushes.push_back(brush);
+    }
+    for (HBRUSH brush : brushes) {
+        DeleteObject(brush);
+    }
+    return static_cast<int>(brushes.size());
 }
 
 RECT WindowRect(HWND hwnd) {
@@ -93,7 +112,7 @@ TEST_F(WindowTest, AFreshRunOpensWithTheDefaultsAndSavesAllSeventeenKeys) {
 }
 
 TEST_F(WindowTest, HandEditedValuesAreReadAndRepairedOnlyWhereTheyMustBe) {
-    Start({}, "WX=-40\nWY=30\nWidth=300\nHeight=200\nWindowShade=1\nOpen=0\nFontSize=99\n");
+    Start({}, "WX=-40\nWY=30\nWidth=300\nHeight=200\nWindowShade=1\nOpen=0\nFontSize=72\n");
     HWND window = PluginWindow();
     RECT rc = WindowRect(window);
     EXPECT_EQ(rc.left, 0);
@@ -108,8 +127,47 @@ TEST_F(WindowTest, HandEditedValuesAreReadAndRepairedOnlyWhereTheyMustBe) {
     EXPECT_EQ(IniValue("Height"), "200"); // the unshaded height stays
     EXPECT_EQ(IniValue("WindowShade"), "1");
     EXPECT_EQ(IniValue("Open"), "0");
-    EXPECT_EQ(IniValue("FontSize"), "99");
+    EXPECT_EQ(IniValue("FontSize"), "72"); // the largest kept
     EXPECT_EQ(ReadIni().size(), 17u);
+}
+
+struct HostileSettingsCase {
+    const char* ini;
+    RECT window; // left, top, width, height
+    const char* fontSize;
+};
+
+// Values that left the window unusable for good (each save wrote them back):
+// a size below the smallest becomes it, a window on no monitor's work area
+// goes back to (0, 0), a font height outside 1 to 72 becomes 12. The rest,
+// and everything in range, reads as it stands.
+TEST_F(WindowTest, UnusableWindowSettingsAreRepairedOnReading) {
+    const HostileSettingsCase cases[] = {
+        {"Width=0\nHeight=0\n", {0, 0, 275, 116}, "12"},
+        {"Width=-5\nHeight=-800\n", {0, 0, 275, 116}, "12"},
+        {"Width=wide\nHeight=high\nFontSize=big\n", {0, 0, 275, 116}, "12"},
+        {"Width=274\nHeight=115\n", {0, 0, 275, 116}, "12"},
+        {"WX=2147483647\nWY=2147483647\n", {0, 0, 275, 116}, "12"},
+        {"WX=5000\nWY=100\n", {0, 0, 275, 116}, "12"},
+        {"WX=100\nWY=5000\nWindowShade=1\n", {0, 0, 275, 14}, "12"},
+        {"WX=1000\nWY=900\nWidth=400\nHeight=300\nFontSize=1\n", {1000, 900, 400, 300}, "1"},
+        {"WX=1279\nWY=1000\nFontSize=0\n", {1279, 1000, 275, 116}, "12"},
+        {"FontSize=73\n", {0, 0, 275, 116}, "12"},
+        {"FontSize=-3\nWidth=2000\n", {0, 0, 2000, 116}, "12"},
+    };
+    for (const HostileSettingsCase& c : cases) {
+        SCOPED_TRACE(c.ini);
+        NewHost();
+        Start({}, c.ini);
+        const RECT rc = WindowRect(PluginWindow());
+        EXPECT_EQ(rc.left, c.window.left);
+        EXPECT_EQ(rc.top, c.window.top);
+        EXPECT_EQ(rc.right - rc.left, c.window.right);
+        EXPECT_EQ(rc.bottom - rc.top, c.window.bottom);
+        host().Shutdown(standin::ShutdownOrder::QuitThenDestroy);
+        EXPECT_EQ(IniValue("FontSize"), c.fontSize);
+        DeleteFileA(IniPath().c_str());
+    }
 }
 
 TEST_F(WindowTest, TheButtonHookTakesShuffleAndRepeatFromTheHost) {
@@ -233,4 +291,25 @@ TEST_F(WindowTest, MessagesBeforeTheObjectIsAttachedGetTheDefaultAnswer) {
     EXPECT_EQ(SendMessageA(bare, WM_USER, 0, 7), 0);
     DestroyWindow(bare);
     EXPECT_EQ(Code(0), 265);
+}
+
+// The host's bitmap 134 is loaded as a DIB section, which makes a private
+// copy; each load and unload of the plug-in lost it.
+TEST_F(WindowTest, LoadingAndUnloadingLeavesNoGdiObjectBehind) {
+    auto round = [this] {
+        NewHost();
+        Start();
+        Tick();
+        NewHost(); // shuts down and unloads
+    };
+    round(); // warm up the host's and the system's caches
+    round();
+    const int before = GdiRoom();
+    constexpr int kRounds = 20;
+    for (int i = 0; i < kRounds; ++i) {
+        round();
+    }
+    const int after = GdiRoom();
+    EXPECT_GT(before, 1000) << "the room can be measured";
+    EXPECT_GT(after, before - kRounds / 2) << "before " << before << ", after " << after;
 }

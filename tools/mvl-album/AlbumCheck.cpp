@@ -6,6 +6,7 @@
 #include "album/LocalHeaderWalk.h"
 #include "album/MpegHeader.h"
 #include "album/PictureChoice.h"
+#include "album/ReadAheadByteSource.h"
 #include "album/TrackInfo.h"
 
 namespace {
@@ -254,7 +255,10 @@ std::vector<std::string> TrackProblemLines(const std::vector<TrackProblem>& prob
     return lines;
 }
 
-CheckResult CheckAlbum(IByteSource& file) {
+CheckResult CheckAlbum(IByteSource& archive) {
+    // The header walk, the load and the track checks all read small pieces:
+    // one read-ahead cache serves them.
+    ReadAheadByteSource file(archive);
     CheckResult result;
     if (!BeginsWithLocalHeader(file)) {
         result.verdict = "not a ZIP archive: it will not play as an album";

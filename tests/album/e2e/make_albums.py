@@ -199,6 +199,12 @@ def main():
                               "warnings": ["stored compressed"]}
     shutil.copy(t1, os.path.join(out, "plain.mp3"))
 
+    # The pictures as they went into the tags, for the in-host test of the export.
+    pictures = os.path.join(out, "pictures")
+    os.makedirs(pictures)
+    for name in ("cover.jpg", "cover.bmp", "back.jpg"):
+        shutil.copy(os.path.join(work, name), pictures)
+
     with open(os.path.join(out, "manifest.json"), "w") as f:
         json.dump({"albums": albums, "notZip": ["plain.mp3"], "missing": ["no such file.zip"]},
                   f, indent=1)
