@@ -34,12 +34,18 @@ public:
     // hdc, ending it in "..."; never splits a double-byte character. The
     // buffer must have room for two more bytes than the text holds.
     void FitTextToWidth(HDC hdc, char* text, int maxWidth);
+    // The same for UTF-16 text: never splits a surrogate pair.
+    void FitTextToWidth(HDC hdc, wchar_t* text, int maxWidth);
 
     // The row text of a track ("%2d. artist - title" and its other forms),
     // artist and title cut at character boundaries so that the result plus
     // the "..." of FitTextToWidth fits a buffer of size bytes.
     static void ComposeRowText(char* buffer, size_t size, int number, const char* artist,
                                const char* title, int form);
+    // The same for UTF-16 texts (size in units), cut between characters so
+    // that no surrogate pair is split. The painter draws this form.
+    static void ComposeRowText(wchar_t* buffer, size_t size, int number, const wchar_t* artist,
+                               const wchar_t* title, int form);
 
     CSkinRegion m_sizeGrip;
     CScrollBarRegion m_scrollBar;

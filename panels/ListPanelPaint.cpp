@@ -8,6 +8,7 @@
 #include "mainwnd/MainWnd.h"
 #include "panels/GdiGuards.h"
 #include "panels/ListPanel.h"
+#include "panels/Utf16Text.h"
 
 namespace {
 
@@ -16,6 +17,7 @@ constexpr COLORREF kRowBack = RGB(0, 0, 0);
 constexpr COLORREF kPlayingText = RGB(255, 255, 255);
 constexpr COLORREF kRowText = RGB(0, 255, 0);
 constexpr char kEllipsis[] = "...";
+constexpr wchar_t kWideEllipsis[] = L"...";
 
 // Source rectangles in the skin bitmap (x, y, width, height).
 struct Piece {
@@ -89,49 +91,100 @@ void FormatMinutesSeconds(char* buffer, unsigned duration) {
 
 } // namespace
 
-void CListPanel::ComposeRowText(char* buffer, size_t size, int number, const char* artist,
-                                const char* title, int form) {
+namespace {
+
+int TextWidth(HDC hdc, const wchar_t* text, size_t length) {
+    SIZE size = {0, 0};
+    GetTextExtentPoint32W(hdc, text, static_cast<int>(length), &size);
+    return size.cx;
+}
+
+size_t TextLength(const char* text) {
+    return std::strlen(text);
+}
+size_t TextLength(const wchar_t* text) {
+    return static_cast<size_t>(lstrlenW(text));
+}
+
+// The character boundaries of each text form: double-byte characters of the
+// code page, surrogate pairs of UTF-16.
+size_t BoundaryAtOrBelow(const char* text, size_t length, size_t limit) {
+    return CharBoundaryAtOrBelow(text, length, limit);
+}
+size_t BoundaryAtOrBelow(const wchar_t* text, size_t length, size_t limit) {
+    return Utf16CutAtOrBelow(text, length, limit);
+}
+
+template <typename Char> struct RowLiterals;
+template <> struct RowLiterals<char> {
+    static constexpr const char* kEmpty = "";
+    static constexpr const char* kSeparator = " - ";
+};
+template <> struct RowLiterals<wchar_t> {
+    static constexpr const wchar_t* kEmpty = L"";
+    static constexpr const wchar_t* kSeparator = L" - ";
+};
+
+// One composition for both text forms; prefix is the formatted number.
+template <typename Char>
+void ComposeRow(Char* buffer, size_t size, const Char* prefix, const Char* artist,
+                const Char* title, int form) {
+    using Literals = RowLiterals<Char>;
     if (!artist) {
-        artist = "";
+        artist = Literals::kEmpty;
     }
     if (!title) {
-        title = "";
+        title = Literals::kEmpty;
     }
     if (size == 0) {
         return;
     }
-    char prefix[16];
-    wsprintfA(prefix, "%2d. ", number);
     const bool titleOnly = !*artist || (form != 0 && form != 1);
-    const char* first = form == 1 || titleOnly ? title : artist;
-    const char* second = titleOnly ? "" : form == 1 ? artist : title;
-    const char* separator = titleOnly ? "" : " - ";
+    const Char* first = form == 1 || titleOnly ? title : artist;
+    const Char* second = titleOnly ? Literals::kEmpty : form == 1 ? artist : title;
+    const Char* separator = titleOnly ? Literals::kEmpty : Literals::kSeparator;
 
     // Room for the two texts: the buffer less the prefix, the separator, the
-    // two bytes FitTextToWidth may add and the terminator.
-    const size_t fixed = std::strlen(prefix) + std::strlen(separator) + 2 + 1;
+    // two characters FitTextToWidth may add and the terminator.
+    const size_t fixed = TextLength(prefix) + TextLength(separator) + 2 + 1;
     if (size <= fixed) {
-        buffer[0] = '\0';
+        buffer[0] = 0;
         return;
     }
     const size_t room = size - fixed;
-    const size_t firstLength = std::strlen(first);
-    const size_t secondLength = std::strlen(second);
+    const size_t firstLength = TextLength(first);
+    const size_t secondLength = TextLength(second);
     // Each text keeps at least half the room, and whatever the other leaves.
     const size_t firstRoom = std::max(room / 2, room - std::min(secondLength, room));
-    const size_t firstKept = CharBoundaryAtOrBelow(first, firstLength, firstRoom);
-    const size_t secondKept = CharBoundaryAtOrBelow(second, secondLength, room - firstKept);
+    const size_t firstKept = BoundaryAtOrBelow(first, firstLength, firstRoom);
+    const size_t secondKept = BoundaryAtOrBelow(second, secondLength, room - firstKept);
 
     size_t at = 0;
-    auto append = [&](const char* text, size_t length) {
-        std::memcpy(buffer + at, text, length);
+    auto append = [&](const Char* text, size_t length) {
+        std::memcpy(buffer + at, text, length * sizeof(Char));
         at += length;
     };
-    append(prefix, std::strlen(prefix));
+    append(prefix, TextLength(prefix));
     append(first, firstKept);
-    append(separator, std::strlen(separator));
+    append(separator, TextLength(separator));
     append(second, secondKept);
-    buffer[at] = '\0';
+    buffer[at] = 0;
+}
+
+} // namespace
+
+void CListPanel::ComposeRowText(char* buffer, size_t size, int number, const char* artist,
+                                const char* title, int form) {
+    char prefix[16];
+    wsprintfA(prefix, "%2d. ", number);
+    ComposeRow(buffer, size, prefix, artist, title, form);
+}
+
+void CListPanel::ComposeRowText(wchar_t* buffer, size_t size, int number, const wchar_t* artist,
+                                const wchar_t* title, int form) {
+    wchar_t prefix[16];
+    wsprintfW(prefix, L"%2d. ", number);
+    ComposeRow(buffer, size, prefix, artist, title, form);
 }
 
 void CListPanel::FitTextToWidth(HDC hdc, char* text, int maxWidth) {
@@ -147,6 +200,21 @@ void CListPanel::FitTextToWidth(HDC hdc, char* text, int maxWidth) {
         width = TextWidth(hdc, text, n) + ellipsisWidth;
     }
     std::memcpy(text + n, kEllipsis, sizeof kEllipsis);
+}
+
+void CListPanel::FitTextToWidth(HDC hdc, wchar_t* text, int maxWidth) {
+    const size_t length = TextLength(text);
+    int width = TextWidth(hdc, text, length);
+    if (width <= maxWidth) {
+        return;
+    }
+    const int ellipsisWidth = TextWidth(hdc, kWideEllipsis, 3);
+    size_t n = length;
+    while (width > maxWidth && n > 0) {
+        n = Utf16CutAtOrBelow(text, length, n - 1);
+        width = TextWidth(hdc, text, n) + ellipsisWidth;
+    }
+    std::memcpy(text + n, kWideEllipsis, sizeof kWideEllipsis);
 }
 
 void CListPanel::Paint(HDC hdc) {
@@ -292,10 +360,14 @@ void CListPanel::PaintRows(HDC list, int width) {
         const int timeWidth = TextWidth(list, time, timeLength);
         TextOutA(list, width - timeWidth - 34, y, time, timeLength);
 
-        char text[256];
-        ComposeRowText(text, sizeof text, index + 1, track->artist, track->title, form);
+        // The UTF-16 forms, so that every title reads as written whatever
+        // the system's code page; characters the font lacks come from the
+        // fonts the system links to it.
+        wchar_t text[256];
+        ComposeRowText(text, sizeof text / sizeof text[0], index + 1, AsWide(track->artistText),
+                       AsWide(track->titleText), form);
         FitTextToWidth(list, text, width - timeWidth - 42);
-        TextOutA(list, 0, y, text, lstrlenA(text));
+        TextOutW(list, 0, y, text, lstrlenW(text));
     }
 }
 

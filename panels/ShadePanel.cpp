@@ -77,14 +77,15 @@ void CShadePanel::Paint(HDC hdc) {
     SetBkColor(frame, RGB(0, 0, 0));
     SetTextColor(frame, RGB(0, 255, 0));
     if (m_pOwner) {
-        char text[kShadeTextSize];
+        // The UTF-16 forms, as the list draws them.
+        wchar_t text[kShadeTextSize];
         const size_t length = ComposeShadeText(text, m_pOwner->m_TrackList, m_pOwner->m_nPrintForm,
-                                               m_pOwner->m_nPrintForm2, SystemCodePage());
+                                               m_pOwner->m_nPrintForm2);
         if (length > 0) {
             // Clipped at the text box's right edge, so that a long text
             // never paints over the width grip and the two buttons.
             const RECT clip = {0, 0, textBox.right, height};
-            ExtTextOutA(frame, 4, 2, ETO_CLIPPED, &clip, text, static_cast<UINT>(length), nullptr);
+            ExtTextOutW(frame, 4, 2, ETO_CLIPPED, &clip, text, static_cast<UINT>(length), nullptr);
         }
     }
 

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "mainwnd/MainWnd.h"
+#include "panels/Utf16Text.h"
 
 size_t CutAtCharBoundary(char* text, const CodePage& cp) {
     size_t i = 0;
@@ -50,4 +51,52 @@ size_t ComposeShadeText(char (&buf)[kShadeTextSize], const CTrackList& tracks, i
         return 0;
     }
     return CutAtCharBoundary(buf, cp);
+}
+
+namespace {
+
+// Appends text to buf behind at, as much as fits before the terminator, cut
+// between characters.
+void AppendCut(wchar_t (&buf)[kShadeTextSize], size_t& at, const wchar_t* text) {
+    const size_t room = kShadeTextSize - 1 - at;
+    size_t length = 0;
+    while (length <= room && text[length]) {
+        ++length;
+    }
+    const size_t kept = Utf16CutAtOrBelow(text, length, room);
+    std::memcpy(buf + at, text, kept * sizeof(wchar_t));
+    at += kept;
+    buf[at] = L'\0';
+}
+
+} // namespace
+
+size_t ComposeShadeText(wchar_t (&buf)[kShadeTextSize], const CTrackList& tracks, int printForm,
+                        int printForm2) {
+    buf[0] = L'\0';
+    const int index = tracks.curIndex;
+    if (index < 0) {
+        return static_cast<size_t>(
+            wsprintfW(buf, L"Morvel List Version %d.%02d", kVersionMajor, kVersionMinor));
+    }
+    const TrackEntry* track = tracks.GetAt(index);
+    if (!track) {
+        return 0;
+    }
+    const wchar_t* artist = AsWide(track->artistText);
+    const wchar_t* title = AsWide(track->titleText);
+    const int form = tracks.mixedArtists ? printForm : printForm2;
+    size_t at = static_cast<size_t>(wsprintfW(buf, L"%2d.", index + 1));
+    if (form == 0) {
+        AppendCut(buf, at, artist);
+        AppendCut(buf, at, L" - ");
+        AppendCut(buf, at, title);
+    } else if (form == 1) {
+        AppendCut(buf, at, title);
+        AppendCut(buf, at, L" - ");
+        AppendCut(buf, at, artist);
+    } else {
+        AppendCut(buf, at, title);
+    }
+    return at;
 }

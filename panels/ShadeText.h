@@ -18,6 +18,12 @@ constexpr size_t kShadeTextSize = 256;
 size_t ComposeShadeText(char (&buf)[kShadeTextSize], const CTrackList& tracks, int printForm,
                         int printForm2, const CodePage& cp);
 
+// The same text from the UTF-16 forms of artist and title, the form the bar
+// draws: a text longer than the buffer is cut between characters, never
+// inside a surrogate pair.
+size_t ComposeShadeText(wchar_t (&buf)[kShadeTextSize], const CTrackList& tracks, int printForm,
+                        int printForm2);
+
 // Cuts text at the last complete character: a lead byte of cp directly
 // before the terminator is removed. Returns the new length.
 size_t CutAtCharBoundary(char* text, const CodePage& cp);

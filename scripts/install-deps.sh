@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
   cmake ninja-build g++ clang libclang-rt-14-dev googletest libbenchmark-dev clang-format
-  g++-mingw-w64-i686 wine wine32:i386 xvfb xauth fonts-ipafont-gothic
+  g++-mingw-w64-i686 wine wine32:i386 xvfb xauth fonts-ipafont-gothic fonts-nanum fonts-symbola
   imagemagick x11-apps xdotool
   lame sox id3v2 eyed3 zip unzip python3 locales
   ffmpeg p7zip-full libarchive-tools zlib1g-dev libz-mingw-w64-dev
