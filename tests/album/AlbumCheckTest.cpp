@@ -11,20 +11,20 @@ Bytes Mp3(uint32_t audioBytes = 1600, MpegSpec format = {}) {
         {Id3v2Builder().Text("TIT2", 0, ToBytes("t")).Build(), MpegAudio(format, audioBytes)});
 }
 
-// A VBR first frame: the encoder's "Xing" block behind the side information.
-Bytes VbrMp3() {
-    Bytes audio = MpegAudio({}, 4000);
-    const char* xing = "Xing";
-    std::copy(xing, xing + 4, audio.begin() + 4 + 32);
-    return audio;
+// VBR frames behind a Xing frame whose count makes their times exact.
+Bytes VbrMp3WithCount() {
+    return Concat({XingFrame({}, 417, "Xing", 1, 4), MpegFrames({}, {9, 11, 10, 14})});
 }
 
-// An encoder's CBR block says "Info": no warning.
-Bytes CbrInfoMp3() {
-    Bytes audio = MpegAudio({}, 4000);
-    const char* info = "Info";
-    std::copy(info, info + 4, audio.begin() + 4 + 32);
-    return audio;
+// The same frames with no count anywhere, as lame -t writes them.
+Bytes VbrMp3WithoutCount() {
+    return MpegFrames({}, {9, 9, 11, 10, 14});
+}
+
+// ffmpeg's first frame: "Info" at 64 kbit/s before a 128 kbit/s stream.
+Bytes FfmpegMp3(uint32_t count) {
+    return Concat({XingFrame({3, 1, 5, 0, false}, 208, "Info", count ? 1 : 0, count),
+                   MpegFrames({}, {9, 9, 9, 9})});
 }
 
 TEST(AlbumCheckTest, ReportsEachProblem) {
@@ -39,7 +39,11 @@ TEST(AlbumCheckTest, ReportsEachProblem) {
         std::vector<std::string> problems; // a piece of each expected line
     } const cases[] = {
         {"a clean album",
-         ZipWriter().Add("a.mp3", Mp3()).Add("b.mp3", CbrInfoMp3()).Add("c.jpg", {1}).Build(),
+         ZipWriter().Add("a.mp3", Mp3()).Add("b.mp3", VbrMp3WithCount()).Add("c.jpg", {1}).Build(),
+         true,
+         {}},
+        {"ffmpeg's header frame, with and without a count",
+         ZipWriter().Add("a.mp3", FfmpegMp3(4)).Add("b.mp3", FfmpegMp3(0)).Build(),
          true,
          {}},
         {"a compressed MP3 member",
@@ -73,10 +77,17 @@ TEST(AlbumCheckTest, ReportsEachProblem) {
          ZipWriter().Add("a.mp3", Mp3(1600, {3, 1, 9, 3, false})).Build(),
          true,
          {"no valid MPEG audio header at member byte 22"}},
-        {"a VBR member",
-         ZipWriter().Add("a.mp3", VbrMp3()).Add("b.mp3", Mp3()).Build(),
+        {"VBR frames without a count",
+         ZipWriter().Add("a.mp3", VbrMp3WithoutCount()).Add("b.mp3", Mp3()).Build(),
          true,
-         {"1 of 2 tracks will show a wrong time: track \"a.mp3\" is VBR (\"Xing\""}},
+         {"1 of 2 tracks will show a wrong time: track \"a.mp3\" changes its bit rate (128 and "
+          "192 kbit/s) but carries no frame count"}},
+        {"VBR frames behind a header frame without a count",
+         ZipWriter()
+             .Add("a.mp3", Concat({XingFrame({}, 417, "Xing", 0, 0), VbrMp3WithoutCount()}))
+             .Build(),
+         true,
+         {"track \"a.mp3\" changes its bit rate (128 and 192 kbit/s)"}},
         {"a member running past the end",
          [] {
              Bytes f = ZipWriter().Add("a.mp3", Mp3()).WithoutCentralDirectory().Build();

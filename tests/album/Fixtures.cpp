@@ -49,6 +49,59 @@ Bytes MpegAudio(const MpegSpec& format, uint32_t audioBytes) {
     return out;
 }
 
+Bytes MpegFrames(const MpegSpec& format, std::initializer_list<int> bitrateIndexes) {
+    static const int kMpeg1[16] = {0,   32,  40,  48,  56,  64,  80, 96,
+                                   112, 128, 160, 192, 224, 256, 320};
+    static const int kMpeg2[16] = {0, 8, 16, 24, 32, 40, 48, 56, 64, 80, 96, 112, 128, 144, 160};
+    static const int kRates[2][3] = {{22050, 24000, 16000}, {44100, 48000, 32000}};
+    bool mpeg1 = format.versionBits & 1;
+    Bytes out;
+    for (int index : bitrateIndexes) {
+        MpegSpec frame = format;
+        frame.bitrateIndex = index;
+        int kbps = (mpeg1 ? kMpeg1 : kMpeg2)[index];
+        uint32_t length = static_cast<uint32_t>((mpeg1 ? 144 : 72) * kbps * 1000 /
+                                                kRates[mpeg1][format.samplingIndex]);
+        Bytes bytes = MpegAudio(frame, length);
+        out.insert(out.end(), bytes.begin(), bytes.end());
+    }
+    return out;
+}
+
+namespace {
+
+void Place(Bytes& frame, size_t at, const Bytes& bytes) {
+    if (frame.size() < at + bytes.size()) {
+        frame.resize(at + bytes.size(), 0x55);
+    }
+    std::copy(bytes.begin(), bytes.end(), frame.begin() + static_cast<long>(at));
+}
+
+} // namespace
+
+Bytes XingFrame(const MpegSpec& format, uint32_t length, const char* tag, uint32_t flags,
+                uint32_t frameCount) {
+    Bytes frame = MpegAudio(format, length);
+    bool mpeg1 = format.versionBits & 1;
+    size_t at = 4 + (mpeg1 ? (format.mono ? 17 : 32) : (format.mono ? 9 : 17));
+    Bytes block = ToBytes(tag);
+    PutBE32(block, flags);
+    if (flags & 1) {
+        PutBE32(block, frameCount);
+    }
+    Place(frame, at, block);
+    return frame;
+}
+
+Bytes VbriFrame(const MpegSpec& format, uint32_t length, uint32_t frameCount) {
+    Bytes frame = MpegAudio(format, length);
+    // Version 1, delay, quality, the stream's bytes, then the count.
+    Bytes block = Concat({ToBytes("VBRI"), Bytes{0, 1, 0, 0, 0, 75}, Bytes(4, 0)});
+    PutBE32(block, frameCount);
+    Place(frame, 4 + 32, block);
+    return frame;
+}
+
 Bytes Id3v2Builder::SizeField(uint32_t v) const {
     if (major_ == 3) {
         Bytes out;

@@ -163,6 +163,33 @@ void CheckHeaders(IByteSource& file, std::vector<std::string>& problems) {
     }
 }
 
+// Frames looked at behind the first: VBR encoders change the rate within
+// the first second or so.
+constexpr int kSampledFrames = 64;
+
+// The first rate other than rate among the frames that follow each other
+// from member byte at on (up to kSampledFrames of them, ending at the first
+// bytes that are no frame header); 0 when they all have it.
+int OtherBitrate(IByteSource& file, uint32_t offset, uint32_t size, uint32_t at, int rate) {
+    BoundedReader member(file, offset, size);
+    for (int i = 0; i < kSampledFrames && at < size; ++i) {
+        member.Seek(at);
+        unsigned char h[4];
+        if (!member.Read(h, sizeof h)) {
+            break;
+        }
+        MpegHeader frame = MpegHeader::Parse(h);
+        if (!frame.IsValid()) {
+            break;
+        }
+        if (frame.bitrate != rate) {
+            return frame.bitrate;
+        }
+        at += frame.FrameLength();
+    }
+    return 0;
+}
+
 } // namespace
 
 // The first frame of a track, where the analysis reads its header.
@@ -185,20 +212,20 @@ bool CheckTrackMember(IByteSource& file, uint32_t offset, uint32_t size, const s
                                 std::to_string(info.duration / 1000) + " s"});
         return false;
     }
-    uint32_t frameLength = header.FrameLength();
-    uint32_t have = member.Remaining();
-    std::string frame(frameLength - 4 < have ? frameLength - 4 : have, '\0');
-    if (!frame.empty()) {
-        member.Read(&frame[0], static_cast<uint32_t>(frame.size()));
+    if (info.durationSource == DurationSource::FrameCount) {
+        return true; // exact, whatever the frames' rates
     }
-    for (const char* marker : {"Xing", "VBRI"}) {
-        if (frame.find(marker) != std::string::npos) {
-            problems.push_back({TrackProblemKind::Vbr,
-                                "track " + Quoted(name) + " is VBR (\"" + marker +
-                                    "\" in its first frame): its length and every later track's "
-                                    "start will be off"});
-            break;
-        }
+    // Timed by an estimate: right only while every frame has the rate it
+    // was estimated with. The header frame of a block without a count is
+    // no audio frame, and its rate was not used.
+    uint32_t at = info.audioOffset + (info.vbrHeader.Found() ? header.FrameLength() : 0);
+    int other = OtherBitrate(file, offset, size, at, info.bitrate);
+    if (other) {
+        problems.push_back({TrackProblemKind::Vbr,
+                            "track " + Quoted(name) + " changes its bit rate (" +
+                                std::to_string(info.bitrate) + " and " + std::to_string(other) +
+                                " kbit/s) but carries no frame count: its length and every "
+                                "later track's start will be off"});
     }
     return true;
 }
@@ -215,7 +242,8 @@ std::vector<std::string> TrackProblemLines(const std::vector<TrackProblem>& prob
         {TrackProblemKind::NoFrameHeader, "tracks will show a wrong time and may not play: ",
          "; the file is damaged or no MP3: encode it again"},
         {TrackProblemKind::Vbr, "tracks will show a wrong time: ",
-         "; encode them at a constant bit rate (lame -b 192 --cbr)"},
+         "; re-encode them at a constant bit rate, or let the encoder write its Xing header "
+         "(lame without -t)"},
     };
     std::vector<std::string> lines;
     for (const Kind& k : kKinds) {

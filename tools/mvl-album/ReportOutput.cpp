@@ -101,6 +101,16 @@ std::string PictureText(const AlbumReport& r) {
     return "none";
 }
 
+std::string DurationSourceText(const std::string& source) {
+    if (source == "frameCount") {
+        return "frame count (exact)";
+    }
+    if (source == "estimate") {
+        return "estimate (bytes / bit rate, exact only for CBR)";
+    }
+    return "nothing (no frame header)";
+}
+
 } // namespace
 
 std::string MinutesSeconds(int ms) {
@@ -135,7 +145,8 @@ std::string FormatJson(const AlbumReport& r, const std::string& path) {
                JsonString(Utf8Of(t.titleText)) + ", " + Field("duration", t.duration) + ", " +
                Field("correctedDuration", t.correctedDuration) + ", " + Field("start", t.start) +
                ", " + Field("correctedStart", t.correctedStart) + ", " +
-               Field("sampleRate", t.sampleRate) + ", " + Field("bitrate", t.bitrate) + "}";
+               Field("sampleRate", t.sampleRate) + ", " + Field("bitrate", t.bitrate) + ", " +
+               JsonString("durationSource") + ": " + JsonString(t.durationSource) + "}";
     }
     out += r.tracks.empty() ? "],\n" : "\n  ],\n";
     out += std::string("  \"mixedArtists\": ") + (r.mixedArtists ? "true" : "false") + ",\n";
@@ -165,10 +176,14 @@ std::string FormatListing(const AlbumReport& r, const std::string& path) {
     out += r.hasPicture || r.pictureTrack ? ", picture " + PictureText(r) + "\n" : ", no picture\n";
     for (size_t i = 0; i < r.tracks.size(); ++i) {
         const TrackReport& t = r.tracks[i];
-        char line[96];
-        std::snprintf(line, sizeof line, "%3u  %6s  %6s  %5d Hz  %3d kbit/s  ",
+        // Where the time comes from, in a word: the frame count, or an estimate.
+        const char* source = t.durationSource == "frameCount" ? "count"
+                             : t.durationSource == "estimate" ? "estimate"
+                                                              : "none";
+        char line[112];
+        std::snprintf(line, sizeof line, "%3u  %6s  %6s  %5d Hz  %3d kbit/s  %-8s  ",
                       static_cast<unsigned>(i + 1), MinutesSeconds(t.duration).c_str(),
-                      MinutesSeconds(t.start).c_str(), t.sampleRate, t.bitrate);
+                      MinutesSeconds(t.start).c_str(), t.sampleRate, t.bitrate, source);
         std::string text = Readable(t.artist);
         text += text.empty() ? Readable(t.title) : " - " + Readable(t.title);
         out += line + text + "\n";
@@ -209,6 +224,7 @@ std::string FormatText(const AlbumReport& r, const std::string& path) {
         out += "      title      " + Utf8Of(t.titleText) + "\n";
         out += "      duration   " + Pad(Time(t.duration), 22) + "corrected " +
                Time(t.correctedDuration) + "\n";
+        out += "      timed by   " + DurationSourceText(t.durationSource) + "\n";
         out += "      start      " + Pad(Time(t.start), 22) + "corrected " +
                Time(t.correctedStart) + "\n";
         out += "      format     " + std::to_string(t.sampleRate) + " Hz, " +

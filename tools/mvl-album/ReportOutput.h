@@ -9,7 +9,8 @@
 // "m:ss" of a time in milliseconds.
 std::string MinutesSeconds(int ms);
 
-// One line per track: number, time, start, sampling rate, bit rate, artist - title.
+// One line per track: number, time, start, sampling rate, bit rate, where
+// the time comes from ("count" or "estimate"), artist - title.
 std::string FormatListing(const AlbumReport& report, const std::string& path);
 // Every entry and every track's details.
 std::string FormatText(const AlbumReport& report, const std::string& path);

@@ -101,7 +101,7 @@ def main():
         ],
         "picture": b"back.BMP".hex(),
         "checkExit": 1,
-        "warnings": ["is VBR", "2 sampling rates (22050 Hz: 1 track, 44100 Hz: 1 track)"],
+        "warnings": ["2 sampling rates (22050 Hz: 1 track, 44100 Hz: 1 track)"],
     }
 
     # An album with problems: a compressed MP3 member and a compressed picture.
