@@ -17,11 +17,9 @@ TEST(CommandLineTest, Conventions) {
     ToolFolder folder;
     const std::string album = folder.Write("album.zip", ZipWriter().Add("a.mp3", Track()).Build());
     const std::string other = folder.Write("other.zip", ZipWriter().Add("b.mp3", Track()).Build());
-    const std::string vbr = [&] {
-        Bytes audio = MpegAudio({}, 4000);
-        std::copy_n("Xing", 4, audio.begin() + 4 + 32);
-        return folder.Write("vbr.zip", ZipWriter().Add("v.mp3", audio).Build());
-    }();
+    // Frames of changing bit rates without a frame count: a warning.
+    const std::string vbr =
+        folder.Write("vbr.zip", ZipWriter().Add("v.mp3", MpegFrames({}, {9, 11, 10})).Build());
     const std::string plain = folder.Write("plain.mp3", Track());
     const std::string dir = folder.MakeFolder("dir");
     const std::string missing = folder.Path("missing.zip");

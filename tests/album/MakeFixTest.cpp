@@ -26,10 +26,9 @@ Bytes Track(const std::string& title, const std::string& trck = "", MpegSpec for
     return Concat({tag.Build(), MpegAudio(format, audioBytes)});
 }
 
+// Frames of changing bit rates and no frame count, as lame -t writes them.
 Bytes VbrTrack() {
-    Bytes audio = MpegAudio({}, 4000);
-    std::copy_n("Xing", 4, audio.begin() + 4 + 32);
-    return audio;
+    return MpegFrames({}, {9, 9, 11, 10, 14});
 }
 
 Bytes Deflate(const Bytes& plain) {
@@ -189,7 +188,11 @@ TEST(MakeTest, SaysWhatWillGoWrongBeforeWriting) {
         int exit;
         std::string said; // a piece of standard output or error
     } const cases[] = {
-        {"a VBR track", {{"a.mp3", Track("a")}, {"b.mp3", VbrTrack()}}, {}, 1, "is VBR"},
+        {"a VBR track without a frame count",
+         {{"a.mp3", Track("a")}, {"b.mp3", VbrTrack()}},
+         {},
+         1,
+         "changes its bit rate (128 and 192 kbit/s) but carries no frame count"},
         {"two sampling rates",
          {{"a.mp3", Track("a")}, {"b.mp3", Track("b", "", at48k)}},
          {},
