@@ -8,7 +8,7 @@
 #include "ArgParser.h"
 #include "Fixtures.h"
 #include "MemberCapture.h"
-#include "MemberName.h"
+#include "NameEncoding.h"
 #include "NaturalOrder.h"
 #include "StoredZipWriter.h"
 #include "TrackOrder.h"

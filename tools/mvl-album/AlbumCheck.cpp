@@ -4,6 +4,7 @@
 #include "album/AlbumLoader.h"
 #include "album/BoundedReader.h"
 #include "album/LocalHeaderWalk.h"
+#include "album/MemberName.h"
 #include "album/MpegHeader.h"
 #include "album/PictureChoice.h"
 #include "album/ReadAheadByteSource.h"
@@ -89,24 +90,28 @@ void CheckHeaders(IByteSource& file, std::vector<std::string>& problems) {
     LocalHeaderWalk walk(file);
     LocalHeader h;
     while (walk.Next(h)) {
+        // Named as the plug-in names the member.
+        const std::string name = MemberName(h, cp);
         if (walk.Count() == kMaxLocalHeaders + 1) {
-            stop = "more than 256 headers: members from " + Quoted(h.name) + " on are not read";
+            stop = "more than 256 headers: members from " + Quoted(name) + " on are not read";
             remedy = "; an album holds at most 255 tracks and its cover";
             stopAt = h.headerOffset;
             break;
         }
-        walked += EndsInMp3(h.name) ? 1 : 0;
-        if (h.method != 0 && EndsInMp3(h.name)) {
-            compressed.push_back(Quoted(h.name));
+        // A name that reads as ".mp3" either way is one a person takes for a track.
+        bool looksMp3 = EndsInMp3(h.name) || EndsInMp3(name);
+        walked += looksMp3 ? 1 : 0;
+        if (h.method != 0 && looksMp3) {
+            compressed.push_back(Quoted(name));
             method = h.method;
-        } else if (EndsInMp3(h.name) && !IsMp3MemberName(h.name.c_str(), cp)) {
-            unreadable.push_back(Quoted(h.name));
+        } else if (looksMp3 && !IsMp3MemberName(name.c_str(), cp)) {
+            unreadable.push_back(Quoted(name));
         }
-        if (h.method != 0 && IsPictureName(h.name.c_str(), cp) && compressedPicture.empty()) {
-            compressedPicture = Quoted(h.name);
+        if (h.method != 0 && IsPictureName(name.c_str(), cp) && compressedPicture.empty()) {
+            compressedPicture = Quoted(name);
         }
         if (h.flags & 0x08) {
-            stop = "member " + Quoted(h.name) + " uses a data descriptor: the walk stops there";
+            stop = "member " + Quoted(name) + " uses a data descriptor: the walk stops there";
             remedy = kFix;
             // The member itself is read, with the size its local header gives.
             stopAt = h.headerOffset + 1;
@@ -114,7 +119,7 @@ void CheckHeaders(IByteSource& file, std::vector<std::string>& problems) {
         }
         if (h.dataPastEnd) {
             cutOff = true;
-            cutOffName = Quoted(h.name);
+            cutOffName = Quoted(name);
         }
     }
     if (stop.empty() && walk.End() == WalkEnd::NameTooLong) {

@@ -2,7 +2,7 @@
 
 #include <cstdlib>
 
-#include "MemberName.h"
+#include "NameEncoding.h"
 
 std::string CodePageName(int codePage) {
     return "code page " + std::to_string(codePage);

@@ -11,7 +11,7 @@
 #include "Commands.h"
 #include "ExitCodes.h"
 #include "MemberCapture.h"
-#include "MemberName.h"
+#include "NameEncoding.h"
 #include "PictureFile.h"
 #include "ToolFiles.h"
 #include "TrackOrder.h"
@@ -19,24 +19,23 @@
 #include "ZipReader.h"
 #include "album/CodePage.h"
 #include "album/LocalHeaderWalk.h"
+#include "album/MemberName.h"
 #include "album/TrackInfo.h"
 
 namespace {
 
 constexpr size_t kMaxTracks = 255;
 
-// A name is taken as UTF-8 when the archive says so (flag bit 11) or when it
-// is well-formed UTF-8 with bytes above ASCII, as Info-ZIP on Linux stores
-// names without saying so. Shift-JIS names are seldom well-formed UTF-8.
+// A name is UTF-8 when the plug-in takes it for UTF-8 (album/MemberName.h:
+// flag bit 11, or well-formed UTF-8 as Info-ZIP stores names on Linux):
+// then it converts it, and so does fix, so that a character the code page
+// lacks can be named. Only the stored name is looked at, not a Unicode path
+// extra field.
 bool NameIsUtf8(const ZipEntry& e) {
     if (e.Utf8Name()) {
-        return true;
+        return IsValidUtf8(e.name);
     }
-    bool high = false;
-    for (unsigned char c : e.name) {
-        high = high || c >= 0x80;
-    }
-    return high && IsValidUtf8(e.name);
+    return MemberName(e.name, e.flags, std::string(), CodePage932()) != e.name;
 }
 
 // The part of a stored name behind its folders. In code page 932 bytes a

@@ -9,7 +9,7 @@
 #include "CommandSupport.h"
 #include "Commands.h"
 #include "ExitCodes.h"
-#include "MemberName.h"
+#include "NameEncoding.h"
 #include "NaturalOrder.h"
 #include "PictureFile.h"
 #include "ToolFiles.h"

@@ -1,4 +1,4 @@
-#include "MemberName.h"
+#include "NameEncoding.h"
 
 #include <cstdio>
 
