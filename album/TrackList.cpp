@@ -45,7 +45,7 @@ void CTrackList::AddMember(IByteSource& file, ArchiveEntry* entry, const CodePag
 void CTrackList::AddTrack(ArchiveEntry* entry, const TrackInfo& info, const CodePage& cp) {
     const char* title = info.GetTitle();
     if (!*title && entry && entry->name) {
-        const char* slash = FindLastChar(entry->name, '\\', cp);
+        const char* slash = FindLastSeparator(entry->name, cp);
         title = slash ? slash + 1 : entry->name;
     }
     TrackEntry* previous = tail;

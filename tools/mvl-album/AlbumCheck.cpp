@@ -3,6 +3,7 @@
 #include "album/AlbumLoader.h"
 #include "album/BoundedReader.h"
 #include "album/LocalHeaderWalk.h"
+#include "album/MemberName.h"
 #include "album/MpegHeader.h"
 #include "album/PictureChoice.h"
 #include "album/ReadAheadByteSource.h"
@@ -21,29 +22,31 @@ void CheckHeaders(IByteSource& file, std::vector<std::string>& problems) {
     LocalHeader h;
     bool stopped = false; // the plug-in's walk ended before this header
     while (walk.Next(h)) {
+        // Named as the plug-in names the member.
+        const std::string name = MemberName(h, cp);
         if (walk.Count() == kMaxLocalHeaders + 1) {
-            problems.push_back("more than 256 headers: members from " + Quoted(h.name) +
+            problems.push_back("more than 256 headers: members from " + Quoted(name) +
                                " on are not read");
             stopped = true;
         }
         if (stopped) {
             continue;
         }
-        if (h.method != 0 && IsMp3MemberName(h.name.c_str(), cp)) {
-            problems.push_back("MP3 member " + Quoted(h.name) + " is stored compressed (method " +
+        if (h.method != 0 && IsMp3MemberName(name.c_str(), cp)) {
+            problems.push_back("MP3 member " + Quoted(name) + " is stored compressed (method " +
                                std::to_string(h.method) + "): it is no track");
         }
-        if (h.method != 0 && IsPictureName(h.name.c_str(), cp)) {
-            problems.push_back("picture " + Quoted(h.name) +
+        if (h.method != 0 && IsPictureName(name.c_str(), cp)) {
+            problems.push_back("picture " + Quoted(name) +
                                " is stored compressed: the cover export will not find it");
         }
         if (h.flags & 0x08) {
-            problems.push_back("member " + Quoted(h.name) +
+            problems.push_back("member " + Quoted(name) +
                                " uses a data descriptor: the walk stops there");
             stopped = true;
         }
         if (h.dataPastEnd) {
-            problems.push_back("member " + Quoted(h.name) + " runs past the end of the file");
+            problems.push_back("member " + Quoted(name) + " runs past the end of the file");
         }
     }
     if (!stopped && walk.End() == WalkEnd::NameTooLong) {
