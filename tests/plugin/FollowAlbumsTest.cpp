@@ -157,7 +157,8 @@ TEST_P(FollowAlbumsTest, AfterJumpsAndHostSeeksTheShownTrackIsStillTheMemberDeco
 INSTANTIATE_TEST_SUITE_P(Encoders, FollowAlbumsTest,
                          ::testing::Values("lame_cbr128.zip", "lame_cbr320_48k.zip",
                                            "mixed_48k_44k.zip", "mpeg2_22k.zip", "lame_v2.zip",
-                                           "lame_abr160.zip", "ffmpeg_default.zip"),
+                                           "lame_abr160.zip", "ffmpeg_default.zip",
+                                           "utf8_infozip.zip", "utf8_7z.zip", "utf8_python.zip"),
                          [](const ::testing::TestParamInfo<const char*>& album) {
                              std::string name = album.param;
                              name = name.substr(0, name.find('.'));
