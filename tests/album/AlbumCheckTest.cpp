@@ -49,19 +49,21 @@ TEST(AlbumCheckTest, ReportsEachProblem) {
         {"a compressed MP3 member",
          ZipWriter().Add("a.mp3", Mp3()).Add("b.mp3", Mp3(), 8).Build(),
          true,
-         {"\"b.mp3\" is stored compressed"}},
+         {"1 of 2 MP3 members will be missing: MP3 member \"b.mp3\" is stored compressed"}},
         {"a compressed picture",
          ZipWriter().Add("a.mp3", Mp3()).Add("c.JPG", {1}, 8).Build(),
          true,
-         {"picture \"c.JPG\" is stored compressed"}},
+         {"the cover will not show: picture \"c.JPG\" is stored compressed"}},
         {"a data descriptor",
          ZipWriter().Add("a.mp3", Mp3()).Add(ZipMember{"b.mp3", Mp3(), 0, 0x08, {}}).Build(),
          true,
-         {"\"b.mp3\" uses a data descriptor: the walk stops there"}},
+         {"0 of 2 MP3 members will be missing: member \"b.mp3\" uses a data descriptor: the "
+          "walk stops there; mend with mvl-album fix"}},
         {"more than 256 headers",
          many.Build(),
          true,
-         {"more than 256 headers: members from \"256.mp3\" on"}},
+         {"1 of 257 MP3 members will be missing: more than 256 headers: members from "
+          "\"256.mp3\" on"}},
         {"a name of 260 bytes",
          ZipWriter().Add("a.mp3", Mp3()).Add(std::string(256, 'n') + ".mp3", Mp3()).Build(),
          true,
@@ -69,7 +71,8 @@ TEST(AlbumCheckTest, ReportsEachProblem) {
         {"no MPEG header behind the tag",
          ZipWriter().Add("a.mp3", Mp3()).Add("b.mp3", ToBytes("not audio at all")).Build(),
          true,
-         {"track \"b.mp3\": no valid MPEG audio header at member byte 0"}},
+         {"1 of 2 tracks will show a wrong time and may not play: track \"b.mp3\": no valid "
+          "MPEG audio header at member byte 0"}},
         {"a reserved sampling index",
          ZipWriter().Add("a.mp3", Mp3(1600, {3, 1, 9, 3, false})).Build(),
          true,
@@ -77,7 +80,8 @@ TEST(AlbumCheckTest, ReportsEachProblem) {
         {"VBR frames without a count",
          ZipWriter().Add("a.mp3", VbrMp3WithoutCount()).Add("b.mp3", Mp3()).Build(),
          true,
-         {"track \"a.mp3\" changes its bit rate (128 and 192 kbit/s) but carries no frame count"}},
+         {"1 of 2 tracks will show a wrong time: track \"a.mp3\" changes its bit rate (128 and "
+          "192 kbit/s) but carries no frame count"}},
         {"VBR frames behind a header frame without a count",
          ZipWriter()
              .Add("a.mp3", Concat({XingFrame({}, 417, "Xing", 0, 0), VbrMp3WithoutCount()}))
@@ -104,7 +108,11 @@ TEST(AlbumCheckTest, ReportsEachProblem) {
         MemoryByteSource source(c.file);
         CheckResult result = CheckAlbum(source);
         EXPECT_EQ(result.album, c.album) << result.verdict;
-        ASSERT_EQ(result.problems.size(), c.problems.size());
+        std::string all;
+        for (const std::string& p : result.problems) {
+            all += p + "\n";
+        }
+        ASSERT_EQ(result.problems.size(), c.problems.size()) << all;
         for (size_t i = 0; i < c.problems.size(); ++i) {
             EXPECT_NE(result.problems[i].find(c.problems[i]), std::string::npos)
                 << result.problems[i];

@@ -290,8 +290,10 @@ Bytes ZipWriter::Build() const {
     Bytes out, central;
     for (const ZipMember& m : members_) {
         uint32_t headerAt = static_cast<uint32_t>(out.size());
-        uint32_t crc = Crc32(m.data);
+        const Bytes& plain = m.uncompressed.empty() ? m.data : m.uncompressed;
+        uint32_t crc = Crc32(plain);
         uint32_t size = static_cast<uint32_t>(m.data.size());
+        uint32_t plainSize = static_cast<uint32_t>(plain.size());
         PutLE32(out, 0x04034b50);
         PutLE16(out, 10);
         PutLE16(out, m.flags);
@@ -299,7 +301,7 @@ Bytes ZipWriter::Build() const {
         PutLE32(out, 0); // time and date
         PutLE32(out, crc);
         PutLE32(out, size);
-        PutLE32(out, size);
+        PutLE32(out, plainSize);
         PutLE16(out, static_cast<uint32_t>(m.name.size()));
         PutLE16(out, static_cast<uint32_t>(m.extra.size()));
         out.insert(out.end(), m.name.begin(), m.name.end());
@@ -314,7 +316,7 @@ Bytes ZipWriter::Build() const {
         PutLE32(central, 0);
         PutLE32(central, crc);
         PutLE32(central, size);
-        PutLE32(central, size);
+        PutLE32(central, plainSize);
         PutLE16(central, static_cast<uint32_t>(m.name.size()));
         PutLE16(central, 0);
         PutLE16(central, 0);

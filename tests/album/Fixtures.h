@@ -99,6 +99,9 @@ struct ZipMember {
     uint16_t method = 0;
     uint16_t flags = 0;
     Bytes extra;
+    // For a compressed member: the bytes data inflates to, whose CRC-32 and
+    // length the headers carry.
+    Bytes uncompressed;
 };
 
 // A ZIP archive written member behind member, with a central directory

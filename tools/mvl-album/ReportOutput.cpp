@@ -120,8 +120,12 @@ std::string MinutesSeconds(int ms) {
     return buf;
 }
 
-std::string FormatJson(const AlbumReport& r) {
-    std::string out = "{\n  \"albumLoaded\": ";
+std::string FormatJson(const AlbumReport& r, const std::string& path) {
+    std::string out = "{\n";
+    if (!path.empty()) {
+        out += "  \"file\": " + JsonString(path) + ",\n";
+    }
+    out += "  \"albumLoaded\": ";
     out += r.albumLoaded ? "true" : "false";
     out += ",\n  \"entries\": [";
     for (size_t i = 0; i < r.entries.size(); ++i) {
@@ -160,6 +164,44 @@ std::string FormatJson(const AlbumReport& r) {
     out += ", " + Field("pictureOffset", r.pictureOffset) + ", " +
            Field("pictureSize", r.pictureSize) + "\n";
     return out + "}\n";
+}
+
+std::string FormatListing(const AlbumReport& r, const std::string& path) {
+    std::string out = path + ": ";
+    if (!r.albumLoaded) {
+        return out + "no album (no stored MP3 member)\n";
+    }
+    out += std::to_string(r.tracks.size()) + (r.tracks.size() == 1 ? " track, " : " tracks, ") +
+           MinutesSeconds(r.totalTime);
+    out += r.hasPicture || r.pictureTrack ? ", picture " + PictureText(r) + "\n" : ", no picture\n";
+    for (size_t i = 0; i < r.tracks.size(); ++i) {
+        const TrackReport& t = r.tracks[i];
+        // Where the time comes from, in a word: the frame count, or an estimate.
+        const char* source = t.durationSource == "frameCount" ? "count"
+                             : t.durationSource == "estimate" ? "estimate"
+                                                              : "none";
+        char line[112];
+        std::snprintf(line, sizeof line, "%3u  %6s  %6s  %5d Hz  %3d kbit/s  %-8s  ",
+                      static_cast<unsigned>(i + 1), MinutesSeconds(t.duration).c_str(),
+                      MinutesSeconds(t.start).c_str(), t.sampleRate, t.bitrate, source);
+        std::string text = Readable(t.artist);
+        text += text.empty() ? Readable(t.title) : " - " + Readable(t.title);
+        out += line + text + "\n";
+    }
+    return out;
+}
+
+std::string FormatCheckJson(const CheckResult& c, const std::string& path, int exitCode) {
+    std::string out = "{\n  \"file\": " + JsonString(path) + ",\n";
+    out += std::string("  \"album\": ") + (c.album ? "true" : "false") + ",\n";
+    out += "  \"verdict\": " + JsonString(c.verdict) + ",\n";
+    out += "  \"warnings\": [";
+    for (size_t i = 0; i < c.problems.size(); ++i) {
+        out += (i ? ",\n    " : "\n    ") + JsonString(c.problems[i]);
+    }
+    out += c.problems.empty() ? "],\n" : "\n  ],\n";
+    out += "  " + Field("exit", exitCode) + "\n}\n";
+    return out;
 }
 
 std::string FormatText(const AlbumReport& r, const std::string& path) {

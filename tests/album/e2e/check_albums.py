@@ -256,7 +256,9 @@ def main():
         path = os.path.join(args.material, name)
         for cmd in (["info", path], ["info", path, "--json"], ["check", path]):
             rc, out, err = run_tool(args, runner, *cmd)
-            expect(f"{' '.join(cmd)}: exit", rc, 2)
+            # A file that is no ZIP will not play as an album; one that cannot be read is an
+            # input error.
+            expect(f"{' '.join(cmd)}: exit", rc, 2 if name in manifest["notZip"] else 66)
             expect(f"{' '.join(cmd)}: message", bool(err.strip()) or "will not play" in out, True)
     rc, _, err = run_tool(args, runner, "frobnicate")
     expect("usage exit", rc, 64)
