@@ -113,7 +113,8 @@ def make_encoder_albums(out, work):
             "tracks": tracks,
             "picture": None,
             "checkExit": 1 if lame_t else 0,
-            "warnings": [f"\"{n}\" changes its bit rate" for n in names] if lame_t else [],
+            # One line for all the tracks that will show a wrong time.
+            "warnings": [f"track \"{names[0]}\" changes its bit rate"] if lame_t else [],
             "encoder": album,
             "packer": packer,
         }
