@@ -194,7 +194,8 @@ struct ClockCase {
     const char* what;
     std::vector<Track> (*tracks)();
     Start start;
-    int track; // the track played (JumpToTrack, HostSeek)
+    int track;           // the track played (JumpToTrack, HostSeek)
+    bool shaded = false; // the one-line bar, which has no elapsed read-out
 };
 
 TEST_F(ClockInHostTest, RepeatRestartsInTheLastRealSecondAndTheCodesNameTheMemberDecoded) {
@@ -209,13 +210,16 @@ TEST_F(ClockInHostTest, RepeatRestartsInTheLastRealSecondAndTheCodesNameTheMembe
         {"mixed, jump to 3", MixedTracks, Start::JumpToTrack, 2},
         {"mixed, jump to 5", MixedTracks, Start::JumpToTrack, 4},
         {"mixed, host seek into 4", MixedTracks, Start::HostSeek, 3},
+        {"ten tracks, jump to 9, shaded", TenTracks, Start::JumpToTrack, 8, true},
+        {"mixed, host seek into 3, shaded", MixedTracks, Start::HostSeek, 2, true},
     };
     std::vector<COLORREF> zero; // the read-out at the start of the first track
     for (const ClockCase& c : cases) {
         SCOPED_TRACE(c.what);
         NewHost();
         watch = Watch();
-        StartAlbum(c.tracks(), "Repeat=1\nWinampButtonHook=0\n");
+        StartAlbum(c.tracks(), c.shaded ? "Repeat=1\nWinampButtonHook=0\nWindowShade=1\n"
+                                        : "Repeat=1\nWinampButtonHook=0\n");
         host().Play();
         Step();
         if (zero.empty()) {
@@ -236,7 +240,7 @@ TEST_F(ClockInHostTest, RepeatRestartsInTheLastRealSecondAndTheCodesNameTheMembe
         }
         Step();
         EXPECT_EQ(Code(5), c.track);
-        if (c.start != Start::HostSeek) {
+        if (c.start != Start::HostSeek && !c.shaded) {
             EXPECT_EQ(Differing(Readout(), zero), 0) << "the elapsed read-out starts at 00:00";
         }
         ASSERT_TRUE(PlayUntilAJump(250000));

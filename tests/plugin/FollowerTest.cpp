@@ -256,9 +256,10 @@ TEST_F(FollowerTest, ASeekMadeElsewhereReanchorsTheFollower) {
     Tick(2000000, 200);
     EXPECT_EQ(wnd->m_TrackList.curIndex, 8);
     EXPECT_EQ(wnd->m_TrackList.curPos, 80001);
-    // Forward within what the wall time allows: playing on.
+    // Forward within what the wall time allows: playing on, 34 frames of
+    // 26 host ms, 884 host ms for 888.2 real ms.
     Tick(HostClock(2000000, 900, 44100), 1000);
-    EXPECT_EQ(wnd->m_TrackList.curPos, 80001 + 26 * 34 * 1000 / 995);
+    EXPECT_EQ(wnd->m_TrackList.curPos, 80001 + 888);
 }
 
 TEST_F(FollowerTest, StopAndAnotherFileStartTheClockFromZero) {
