@@ -253,7 +253,8 @@ TEST_F(ClockInHostTest, RepeatRestartsInTheLastRealSecondAndTheCodesNameTheMembe
 }
 
 // An hour of use on a fifteen-track album at 44.1 and 48 kHz: playing
-// through, jumps to every track, the host's own seeks, repeat and shuffle.
+// through, jumps to every track, the host's own seeks, a pause, repeat and
+// shuffle.
 // On every tick away from a member's edge codes 5 and 11 name the member
 // being decoded, and repeat and shuffle cut no track short by more than a
 // tick beyond its last second.
@@ -276,6 +277,9 @@ TEST_F(ClockInHostTest, AScriptedHourFollowsTheMemberDecodedOnEveryTick) {
         host().SetOutputTime(static_cast<int>((i * 7 + 3) % 15 * 240000 + (i * 37000) % 200000));
         PlayFor(60000);
     }
+    host().TogglePause(); // paused for a while: the clock stands, the wall time runs
+    PlayFor(10000);
+    host().TogglePause();
     host().SendCommand(kToggleRepeat); // repeat, through the hooked host button
     Code(16);
     PlayFor(2 * 240000);
@@ -285,7 +289,7 @@ TEST_F(ClockInHostTest, AScriptedHourFollowsTheMemberDecodedOnEveryTick) {
     host().Stop();
     host().SendCommand(kToggleShuffle); // picks at once
     Code(12);                           // play from the stopped state: a new shuffle cycle
-    PlayFor(5 * 240000 + 62000);
+    PlayFor(5 * 240000 + 52000);
 
     const int minutes = watch.ticks * kTickMs / 60000;
     std::printf("scripted hour: %d min, %d ticks, %d judged, %d with code 5/11 not the member "

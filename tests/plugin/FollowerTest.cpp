@@ -384,6 +384,8 @@ TEST_F(FollowerTest, TimesAtTheEndsOfTheRangeMakeNoJump) {
             }
             EXPECT_TRUE(host.log.empty());
             EXPECT_EQ(wnd->m_TrackList.curIndex, t < 0 ? -1 : 2);
+            // No time is no playing row either: code 5 keeps its value.
+            EXPECT_EQ(wnd->m_ListPanel.m_nShownPlaying, t < 0 ? 0 : 2);
         }
     }
 }
