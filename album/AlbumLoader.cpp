@@ -1,6 +1,7 @@
 #include "AlbumLoader.h"
 
 #include "LocalHeaderWalk.h"
+#include "MemberName.h"
 
 namespace {
 
@@ -13,7 +14,7 @@ int LoadFrom(IByteSource& file, CArchiveIndex& index, CTrackList& tracks, const 
     LocalHeader header;
     while (walk.Count() < kMaxLocalHeaders && walk.Next(header)) {
         if (header.method == 0) {
-            index.Add(header.name.c_str(), header.dataOffset, header.compressedSize);
+            index.Add(MemberName(header, cp).c_str(), header.dataOffset, header.compressedSize);
             tracks.AddMember(file, index.tail, cp);
         }
     }

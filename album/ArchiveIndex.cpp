@@ -27,13 +27,17 @@ ArchiveEntry* CArchiveIndex::GetAt(int index) const {
 }
 
 int CArchiveIndex::FindByName(const char* name) const {
+    return FindByName(name, SystemCodePage());
+}
+
+int CArchiveIndex::FindByName(const char* name, const CodePage& cp) const {
     if (!name) {
         return -1;
     }
-    std::string wanted = AsciiUpper(name);
+    std::string wanted = UpperAsciiLetters(name, cp);
     int position = 0;
     for (const ArchiveEntry* e = head; e; e = e->next, ++position) {
-        if (AsciiUpper(e->name) == wanted) {
+        if (UpperAsciiLetters(e->name, cp) == wanted) {
             return position;
         }
     }

@@ -2,6 +2,8 @@
 // The stored members of an album archive, in file order.
 #include <cstdint>
 
+#include "CodePage.h"
+
 struct ArchiveEntry {
     ArchiveEntry* prev;
     ArchiveEntry* next;
@@ -25,8 +27,10 @@ public:
     int GetCount() const;
     // 0 or less: the first entry; at or past the end: null.
     ArchiveEntry* GetAt(int index) const;
-    // Position of the first entry whose name equals name, ASCII letter case
-    // ignored; -1 if none.
+    // Position of the first entry whose name equals name, the letter case of
+    // ASCII letters ignored (the trail bytes of double-byte characters of cp
+    // compare as they are); -1 if none. Without cp, the system's code page.
+    int FindByName(const char* name, const CodePage& cp) const;
     int FindByName(const char* name) const;
 
     ArchiveEntry* tail = nullptr;

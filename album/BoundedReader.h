@@ -52,6 +52,16 @@ public:
         pos_ += n;
         return true;
     }
+    // Reads what there is of the next n bytes, up to the end of the window or
+    // of what the source still holds; returns the bytes read. A short read
+    // does not fail the reader.
+    uint32_t ReadSome(void* buf, uint32_t n) {
+        uint32_t want = n < Remaining() ? n : Remaining();
+        uint32_t got = want ? source_->ReadAt(begin_ + pos_, buf, want) : 0;
+        got = got < want ? got : want;
+        pos_ += got;
+        return got;
+    }
     // A reader over the next n bytes (fewer if the window ends first); this
     // reader moves past them.
     BoundedReader Take(uint32_t n) {

@@ -27,6 +27,16 @@ const CodePage& CodePage932();
 // is never taken for ch. Null if there is none.
 const char* FindLastChar(const char* text, char ch, const CodePage& cp);
 
+// The last "/" or "\\" in text, searched the same way: ZIP writers store
+// folders with "/", some Windows tools with a backslash. Null if none.
+const char* FindLastSeparator(const char* text, const CodePage& cp);
+
+// text with the ASCII letters a-z turned into A-Z, where they stand as
+// characters of their own: the second byte of a double-byte character is
+// part of that character, and stays as it is even when it looks like a
+// letter.
+std::string UpperAsciiLetters(const char* text, const CodePage& cp);
+
 // Decodes code page 932 bytes to UTF-8 for display; bytes that are no valid
 // character become U+FFFD.
 std::string Cp932ToUtf8(const char* s, size_t n);

@@ -32,16 +32,15 @@ bool LocalHeaderWalk::Next(LocalHeader& header) {
         end_ = WalkEnd::NameTooLong;
         return false;
     }
-    header.name.assign(nameLength, '\0');
-    if (nameLength && !in.Read(&header.name[0], nameLength)) {
+    // The name and the extra field in one read: the extra field may hold
+    // the name in UTF-8.
+    std::string both(static_cast<size_t>(nameLength) + header.extraLength, '\0');
+    if (!both.empty() && !in.Read(&both[0], static_cast<uint32_t>(both.size()))) {
         end_ = WalkEnd::Truncated;
         return false;
     }
-    in.Skip(header.extraLength);
-    if (!in.ok()) {
-        end_ = WalkEnd::Truncated;
-        return false;
-    }
+    header.name.assign(both, 0, nameLength);
+    header.extra.assign(both, nameLength, std::string::npos);
     header.dataOffset = in.SourcePosition();
     uint64_t dataEnd = static_cast<uint64_t>(header.dataOffset) + header.compressedSize;
     header.dataPastEnd = dataEnd > file_.Size();

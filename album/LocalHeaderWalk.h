@@ -15,6 +15,7 @@ struct LocalHeader {
     uint32_t compressedSize = 0; // for a stored member, the length of its data
     uint16_t extraLength = 0;
     std::string name;         // the stored name bytes
+    std::string extra;        // the extra field's bytes
     uint32_t dataOffset = 0;  // header + 30 + name + extra field
     bool dataPastEnd = false; // the data runs past the end of the file
 };

@@ -47,6 +47,14 @@ uint32_t MpegHeader::FrameLength() const {
     return static_cast<uint32_t>(samplesPerByte * bitrate * 1000 / sampleRate + padding);
 }
 
+int MpegHeader::SamplesPerFrame() const {
+    int layer = 4 - layerCode;
+    if (layer == 1) {
+        return 384;
+    }
+    return (layer == 3 && !IsMpeg1()) ? 576 : 1152;
+}
+
 uint32_t MpegHeader::SideInfoLength() const {
     bool mono = channelMode == 3;
     if (IsMpeg1()) {

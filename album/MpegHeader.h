@@ -24,6 +24,9 @@ struct MpegHeader {
     bool IsValid() const { return sync && versionBits != 1 && HasRate(); }
     // Bytes in the frame, header included (0 without a rate).
     uint32_t FrameLength() const;
+    // Samples each frame decodes to: 384 for Layer I, 1152 for Layer II and
+    // for MPEG-1 Layer III, 576 for Layer III at the lower frequencies.
+    int SamplesPerFrame() const;
     // Bytes of side information between the header and the main data
     // (Layer III), where an encoder's "Xing" or "Info" block begins.
     uint32_t SideInfoLength() const;

@@ -76,26 +76,84 @@ int TrackInfo::Analyse(IByteSource& file, uint32_t offset, uint32_t size, const 
     audioOffset = headerBytes;
     BoundedReader audio(file, offset, size);
     audio.Seek(headerBytes);
-    ReadFirstFrameHeader(audio, audioBytes < 0 ? 0 : audioBytes);
+    TimeFromFirstFrame(audio, audioBytes < 0 ? 0 : audioBytes);
     return 1;
 }
 
-bool TrackInfo::ReadFirstFrameHeader(BoundedReader& audio, long long audioBytes) {
+namespace {
+
+// One read takes in the longest first frame there is (MPEG-2.5 Layer II at
+// 160 kbit/s and 8 kHz, padded), so the header, the encoder's block and
+// mostly the next frame's header come in together.
+constexpr uint32_t kFirstFrameRead = 2881;
+
+// Average bit rates an MPEG audio stream can have, kbit/s.
+constexpr long long kMinBitrate = 8;
+constexpr long long kMaxBitrate = 448;
+
+} // namespace
+
+void TrackInfo::TimeFromFirstFrame(BoundedReader& audio, long long audioBytes) {
     // The header must sit right behind the tag or the RIFF header: there is
     // no search for the frame sync.
-    unsigned char h[4];
-    if (!audio.Read(h, sizeof h)) {
-        return false;
+    unsigned char frame[kFirstFrameRead];
+    uint32_t n = audio.ReadSome(frame, sizeof frame);
+    if (n < 4) {
+        return;
     }
-    MpegHeader header = MpegHeader::Parse(h);
+    MpegHeader header = MpegHeader::Parse(frame);
     if (!header.HasRate()) {
-        return false;
+        return;
     }
     bitrate = header.bitrate;
     sampleRate = header.sampleRate;
+    uint32_t frameLength = header.FrameLength();
+    vbrHeader = VbrHeader::Find(header, frame, frameLength < n ? frameLength : n);
+    if (vbrHeader.hasCount && TimeFromFrameCount(header, vbrHeader.frameCount, audioBytes)) {
+        return;
+    }
+    if (vbrHeader.Found()) {
+        // The header frame's own bit rate says nothing about the stream (an
+        // encoder writes it at whatever rate holds the block): the frame
+        // behind it, inside the one read unless the member ends first, tells
+        // the rate to estimate with.
+        MpegHeader next;
+        if (frameLength + 4 <= n) {
+            next = MpegHeader::Parse(frame + frameLength);
+        }
+        if (next.IsValid() && next.sampleRate == sampleRate) {
+            bitrate = next.bitrate;
+        }
+    }
+    Estimate(audioBytes);
+}
+
+bool TrackInfo::TimeFromFrameCount(const MpegHeader& header, uint32_t frameCount,
+                                   long long audioBytes) {
+    // The header frame decodes too: the stream holds one frame more than the
+    // block counts.
+    if (frameCount == 0 || audioBytes <= 0) {
+        return false;
+    }
+    long long frameTotal = static_cast<long long>(frameCount) + 1;
+    long long ms = frameTotal * header.SamplesPerFrame() * 1000 / header.sampleRate;
+    // A count that gives an average no stream can have is damaged, or belongs
+    // to another stream: it is no count.
+    long long bits = audioBytes * 8;
+    if (ms == 0 || bits < kMinBitrate * ms || bits > kMaxBitrate * ms) {
+        return false;
+    }
+    duration = ms > INT_MAX ? INT_MAX : static_cast<int>(ms);
+    // Rounded: a CBR stream shows its nominal rate, not one below it.
+    bitrate = static_cast<int>((bits + ms / 2) / ms);
+    durationSource = DurationSource::FrameCount;
+    return true;
+}
+
+void TrackInfo::Estimate(long long audioBytes) {
     long long ms = audioBytes / (bitrate / 8);
     duration = ms > INT_MAX ? INT_MAX : static_cast<int>(ms);
-    return true;
+    durationSource = DurationSource::Estimate;
 }
 
 void TrackInfo::ReadTag(BoundedReader& tag, const CodePage& cp) {

@@ -8,8 +8,17 @@
 #include "ApicFrame.h"
 #include "ByteSource.h"
 #include "CodePage.h"
+#include "VbrHeader.h"
 
 class BoundedReader;
+struct MpegHeader;
+
+// Where a member's playing time came from.
+enum class DurationSource {
+    None,       // no usable first frame header: duration 0
+    Estimate,   // audio bytes over one frame's bit rate (a constant rate assumed)
+    FrameCount, // the encoder's count of frames in the first frame: exact
+};
 
 // One ID3v2 frame, owned by TrackInfo's list.
 struct Id3Frame {
@@ -64,6 +73,9 @@ public:
     int sampleRate = 44100; // Hz
     int bitrate = 128;      // kbit/s
     int duration = 0;       // ms
+    DurationSource durationSource = DurationSource::None;
+    // The encoder's block in the first frame, if any.
+    VbrHeader vbrHeader;
     // Where the first frame header was looked for, from the member's start:
     // behind the ID3v2 tag or the RIFF header (0 without either).
     uint32_t audioOffset = 0;
@@ -79,5 +91,7 @@ private:
     void NotePicture(BoundedReader& body, const unsigned char header[10]);
     void ReadV1(IByteSource& file, uint32_t offset, uint32_t size, const CodePage& cp);
     const Id3Frame* FindTextFrame(const char id[4]) const;
-    bool ReadFirstFrameHeader(BoundedReader& audio, long long audioBytes);
+    void TimeFromFirstFrame(BoundedReader& audio, long long audioBytes);
+    bool TimeFromFrameCount(const MpegHeader& header, uint32_t frameCount, long long audioBytes);
+    void Estimate(long long audioBytes);
 };

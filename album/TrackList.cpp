@@ -45,7 +45,7 @@ void CTrackList::AddMember(IByteSource& file, ArchiveEntry* entry, const CodePag
 void CTrackList::AddTrack(ArchiveEntry* entry, const TrackInfo& info, const CodePage& cp) {
     const char* title = info.GetTitle();
     if (!*title && entry && entry->name) {
-        const char* slash = FindLastChar(entry->name, '\\', cp);
+        const char* slash = FindLastSeparator(entry->name, cp);
         title = slash ? slash + 1 : entry->name;
     }
     TrackEntry* previous = tail;
@@ -63,6 +63,7 @@ void CTrackList::AddTrack(ArchiveEntry* entry, const TrackInfo& info, const Code
                        *info.GetTitle() ? info.GetTitleText() : NameTitleText(title, cp)};
     track->firstPicture = info.firstPicture;
     track->frontCover = info.frontCover;
+    track->durationSource = info.durationSource;
     AppendNode(head, tail, track);
     // Artists that differ only in characters the code page lacks read the
     // same in 8 bits but are still different artists.

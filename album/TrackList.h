@@ -29,6 +29,7 @@ struct TrackEntry {
     // The pictures in the track's tag (TrackInfo::firstPicture, frontCover).
     PictureLocation firstPicture;
     PictureLocation frontCover;
+    DurationSource durationSource = DurationSource::None; // where duration came from
 };
 
 class CTrackList {

@@ -1,7 +1,8 @@
 // libFuzzer target: arbitrary bytes as an album archive, through the header
 // walk, the track analysis, the time map, the picture choice and the checks
 // of mvl-album; and the same bytes as one MP3 member on their own, so that
-// the tag walk is reached without a ZIP wrapper around it.
+// the tag walk is reached without a ZIP wrapper around it; and the central
+// directory reader and the inflating of `mvl-album fix`.
 #include <cstddef>
 #include <cstdint>
 
@@ -9,7 +10,9 @@
 #include "album/PictureChoice.h"
 #include "tools/mvl-album/AlbumCheck.h"
 #include "tools/mvl-album/AlbumReport.h"
+#include "tools/mvl-album/MemberData.h"
 #include "tools/mvl-album/ReportOutput.h"
+#include "tools/mvl-album/ZipReader.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     MemoryByteSource source(data, static_cast<uint32_t>(size));
@@ -32,6 +35,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
     FormatJson(BuildAlbumReport(source));
     CheckAlbum(source);
+
+    std::vector<ZipEntry> entries;
+    ReadZipDirectory(source, entries);
+    for (const ZipEntry& e : entries) {
+        if (e.localHeaderOk && e.method == 8 && e.size <= (1u << 20)) {
+            MemberDigest digest;
+            std::string reason;
+            Digest(*DeflatedBytes(source, e.dataOffset, e.compressedSize, e.size), digest, reason);
+        }
+    }
 
     TrackInfo member;
     member.Analyse(source, 0, static_cast<uint32_t>(size), cp);

@@ -27,6 +27,20 @@ def mpeg(audio_bytes, b1=0xFB, b2=0x90):
     return (bytes([0xFF, b1, b2, 0x00]) + b"Xing" + bytes(audio_bytes))[:audio_bytes]
 
 
+def header_frame(block_at, block, length=417, b2=0x90, b3=0x00):
+    """A first frame holding an encoder's block (Xing/Info behind the side
+    information, VBRI 32 bytes behind the header)."""
+    frame = bytes([0xFF, 0xFB, b2, b3]) + bytes(block_at - 4) + block
+    return frame.ljust(length, b"\0")
+
+
+def frames(*b2s):
+    """Whole MPEG-1 Layer III frames at 44.1 kHz, one per bit-rate byte."""
+    rates = {0x90: 128, 0xB0: 192, 0x50: 64}
+    return b"".join(bytes([0xFF, 0xFB, b2, 0x00]).ljust(144 * rates[b2] * 1000 // 44100, b"\x55")
+                    for b2 in b2s)
+
+
 def v1(title, artist):
     block = b"TAG" + title.ljust(30, b" ") + artist.ljust(30, b"\0")
     return block.ljust(128, b"\0")
@@ -64,7 +78,15 @@ def main():
     m4 = tag([(b"APIC", b"\x02image/jpeg\x00\x03\x00A\x00\x00" + jpeg)]) + mpeg(100)
     apic_past = b"APIC" + struct.pack(">I", 5000) + b"\0\0" + front
     m5 = b"ID3\x03\x00\x00" + synchsafe(len(apic_past)) + apic_past + mpeg(100)
+    xing = header_frame(36, b"Xing" + struct.pack(">II", 0x0F, 3)) + frames(0x90, 0xB0, 0x90)
+    vbri = header_frame(36, b"VBRI" + bytes([0, 1, 0, 0, 0, 75]) + struct.pack(">II", 2000, 3)) \
+        + frames(0xB0, 0x90, 0x90)
+    info = header_frame(21, b"Info" + struct.pack(">I", 0), length=208, b2=0x50, b3=0xC0) \
+        + frames(0x90, 0x90)
     seeds = {
+        "frame-counts.zip": zipfile_bytes([(b"xing.mp3", tag([(b"TIT2", b"\x00X")]) + xing, 0, 0),
+                                           (b"vbri.mp3", vbri, 0, 0), (b"info.mp3", info, 0, 0)]),
+        "xing-member.mp3": xing,
         "pictures.zip": zipfile_bytes([(b"01.mp3", m1, 0, 0), (b"02.mp3", m3 + mpeg(120), 0, 0),
                                        (b"03.mp3", m4, 0, 0), (b"04.mp3", m5, 0, 0)]),
         "apic-v24-member.mp3": m4,

@@ -32,8 +32,9 @@ void CMainWnd::OnTimer() {
         m_bOpen = m_bAlbumLoaded == 1 ? 1 : 0;
         Show(m_bOpen ? SW_SHOW : SW_HIDE);
     }
+    // Only what changed is painted: most ticks leave the window as it is.
     if (m_pActivePanel) {
-        m_pActivePanel->Paint(nullptr);
+        m_pActivePanel->Refresh();
     }
 }
 

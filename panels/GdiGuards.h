@@ -14,6 +14,8 @@
 
 #include <windows.h>
 
+#include <memory>
+
 namespace gdi {
 
 // Owns one GDI object (bitmap, font, brush, pen) and deletes it.
@@ -203,6 +205,44 @@ public:
 private:
     OwnedBitmap m_bitmap; // declared first: outlives the DC it is selected into
     MemoryDC m_dc;
+};
+
+// An off-screen image kept from one paint to the next, so that a repaint
+// neither creates nor deletes a DC or a bitmap: made at the first paint and
+// made again only when the size asked for changes. Fonts are selected into it
+// per paint (ScopedSelect), so it never holds a font its owner deletes.
+class KeptImage {
+public:
+    KeptImage() = default;
+    KeptImage(const KeptImage&) = delete;
+    KeptImage& operator=(const KeptImage&) = delete;
+
+    // The image's DC at width x height (at least 1 x 1), compatible with dc;
+    // null when no image can be made.
+    HDC Fit(HDC compatibleWith, int width, int height) {
+        width = width > 0 ? width : 1;
+        height = height > 0 ? height : 1;
+        if (!m_image || width != m_width || height != m_height) {
+            m_image.reset();
+            auto image = std::make_unique<OffscreenImage>(compatibleWith, width, height);
+            if (!*image) {
+                return nullptr;
+            }
+            m_image = std::move(image);
+            m_width = width;
+            m_height = height;
+            ++m_made;
+        }
+        return m_image->Get();
+    }
+    // How often an image was made: the tests' check that it is kept.
+    int Made() const { return m_made; }
+
+private:
+    std::unique_ptr<OffscreenImage> m_image;
+    int m_width = 0;
+    int m_height = 0;
+    int m_made = 0;
 };
 
 } // namespace gdi

@@ -19,6 +19,7 @@ CListPanel::CListPanel()
 }
 
 void CListPanel::ResetView() {
+    ++m_nViewResets;
     m_nSelected = -1;
     m_nShownPlaying = 0;
     m_scrollBar.m_nPos = 0;

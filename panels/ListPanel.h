@@ -4,7 +4,9 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 
+#include "panels/GdiGuards.h"
 #include "panels/SkinPanel.h"
 
 struct TrackEntry;
@@ -24,6 +26,7 @@ public:
     BOOL OnRButtonUp(UINT flags, int x, int y) override;
     void OnMouseWheel(UINT keys, short delta, int x, int y) override;
     void OnCaptureLost() override;
+    void Refresh() override;
 
     void SelectNext();
     void SelectPrevious();
@@ -64,8 +67,22 @@ public:
     int m_nSelected = -1;
     int m_nShownPlaying = 0;
     short m_nWheelDelta = 0;
+    // Counts ResetView calls: an album change, even to one whose tracks sit
+    // at the addresses of the last one's.
+    int m_nViewResets = 0;
 
 private:
+    // What a paint shows, read without drawing (ListPanelRefresh.cpp): the
+    // tick compares it with the last paint's and paints only if it differs.
+    // All fields one type, so that two states compare byte for byte.
+    struct Shown {
+        intptr_t width, height, focused, closeHot, shadeHot, looks;
+        intptr_t top, scrollPressed, trackCount, viewResets, firstTrack, lastTrack;
+        intptr_t totalTime, mixedArtists, form, selected, shownPlaying;
+        intptr_t playing, playingDuration, knobShown, knobX, seekPressed, elapsedSeconds;
+    };
+    Shown ShownNow() const;
+
     // The fixed rectangle (12, 20) to (W - 22, H - 38) that rows are hit in.
     bool InRowArea(int x, int y) const;
     // Moves the top so that index is among the visible rows of the last
@@ -88,4 +105,10 @@ private:
     void PaintKnobs(HDC frame, HDC skin, int width, int height);
     void PaintRows(HDC list, int width);
     void PaintReadouts(HDC hdc, int width, int height);
+
+    // The frame and list images, kept between paints.
+    gdi::KeptImage m_frameImage;
+    gdi::KeptImage m_listImage;
+    Shown m_shown = {};
+    bool m_bShownValid = false;
 };

@@ -221,6 +221,7 @@ void CListPanel::Paint(HDC hdc) {
     if (!m_hWnd) {
         return;
     }
+    const Shown shown = ShownNow();
     const RECT client = ClientRect();
     const int width = client.right;
     const int height = client.bottom;
@@ -228,13 +229,13 @@ void CListPanel::Paint(HDC hdc) {
     if (!target.Get()) {
         return;
     }
-    gdi::OffscreenImage frame(target, width, height);
+    const HDC frame = m_frameImage.Fit(target, width, height);
     gdi::MemoryDC skin(target);
     if (!frame || !skin) {
         return;
     }
     skin.Select(m_hSkinBitmap);
-    frame.Select(m_hFont);
+    gdi::ScopedSelect font(frame, m_hFont);
     TEXTMETRICA metrics = {};
     GetTextMetricsA(frame, &metrics);
     m_nRowHeight = metrics.tmHeight > 0 ? metrics.tmHeight : 1;
@@ -244,6 +245,9 @@ void CListPanel::Paint(HDC hdc) {
     PaintKnobs(frame, skin, width, height);
     PaintItems(frame);
     BitBlt(target, 0, 0, width, height, frame, 0, 0, SRCCOPY);
+    m_shown = shown;
+    m_bShownValid = true;
+    ++m_nPaints;
 }
 
 void CListPanel::PaintFrame(HDC frame, HDC skin, int width, int height) {
@@ -312,11 +316,15 @@ void CListPanel::PaintItems(HDC hdc) {
         return;
     }
     {
-        gdi::OffscreenImage list(target, width, height);
+        const HDC list = m_listImage.Fit(target, width, height);
         if (!list) {
             return;
         }
-        list.Select(m_hFont);
+        gdi::ScopedSelect font(list, m_hFont);
+        // The image is kept: rows that are gone must not show through.
+        const RECT all = {0, 0, width, height};
+        SetBkColor(list, kRowBack);
+        ExtTextOutA(list, 0, 0, ETO_OPAQUE, &all, "", 0, nullptr);
 
         // The playing row (m_nShownPlaying) is the follower's, set at each tick.
         PaintRows(list, width);

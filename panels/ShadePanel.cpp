@@ -43,15 +43,16 @@ void CShadePanel::Paint(HDC hdc) {
     if (!target.Get()) {
         return;
     }
+    const Shown shown = ShownNow();
     const RECT client = ClientRect();
     const int width = client.right;
     const int height = client.bottom;
-    gdi::OffscreenImage frame(target, width, height);
+    const HDC frame = m_frameImage.Fit(target, width, height);
     gdi::MemoryDC skin(target);
     if (!frame || !skin) {
         return;
     }
-    frame.Select(m_hFont);
+    gdi::ScopedSelect font(frame, m_hFont);
     skin.Select(m_hSkinBitmap);
 
     const bool focused = m_hWnd && GetFocus() == m_hWnd;
@@ -90,6 +91,9 @@ void CShadePanel::Paint(HDC hdc) {
     }
 
     BitBlt(target, 0, 0, width, height, frame, 0, 0, SRCCOPY);
+    m_shown = shown;
+    m_bShownValid = true;
+    ++m_nPaints;
 }
 
 HCURSOR CShadePanel::UpdateCursor(int x, int y) {

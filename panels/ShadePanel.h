@@ -2,6 +2,9 @@
 // the caption and version), a width grip, the un-shade and close buttons.
 #pragma once
 
+#include <cstdint>
+
+#include "panels/GdiGuards.h"
 #include "panels/SkinPanel.h"
 
 class CShadePanel : public CSkinPanel {
@@ -14,8 +17,23 @@ public:
     BOOL OnLButtonDown(UINT flags, int x, int y) override;
     BOOL OnLButtonUp(UINT flags, int x, int y) override;
     void OnCaptureLost() override;
+    void Refresh() override;
 
     CSkinRegion m_widthGrip;
+
+private:
+    // What a paint of the bar shows, read without drawing
+    // (ShadePanelRefresh.cpp); fields of one type, compared byte for byte.
+    struct Shown {
+        intptr_t width, height, focused, closeHot, shadeHot, looks;
+        intptr_t viewResets, firstTrack, lastTrack, mixedArtists, printForm, printForm2;
+        intptr_t current, currentTrack;
+    };
+    Shown ShownNow() const;
+
+    gdi::KeptImage m_frameImage; // kept between paints
+    Shown m_shown = {};
+    bool m_bShownValid = false;
 };
 
 // The bar's width changes in steps of the filler tile and never goes below

@@ -24,6 +24,7 @@ HFONT CSkinPanel::SetFontSize(int height) {
     lf.lfPitchAndFamily = FF_MODERN | FIXED_PITCH;
     lstrcpynA(lf.lfFaceName, "MS UI Gothic", LF_FACESIZE);
     m_hFont = CreateFontIndirectA(&lf);
+    ++m_nLooks;
     return m_hFont;
 }
 
@@ -32,6 +33,7 @@ void CSkinPanel::Bind(CMainWnd* owner, HWND hwnd, HBITMAP skin, HBITMAP textBitm
     m_hWnd = hwnd;
     m_hSkinBitmap = skin;
     m_hTextBitmap = textBitmap;
+    ++m_nLooks;
     m_hWndMain = FindThreadWindow("Winamp v1.x");
     m_hWndPlaylist = FindThreadWindow("Winamp PE");
     m_hWndBrowser = FindThreadWindow("Winamp MB");

@@ -36,6 +36,9 @@ public:
     // dialog) while a region was pressed: the release will never come, so the
     // press ends here without acting, and no drag goes on with no button held.
     virtual void OnCaptureLost();
+    // The poll timer's repaint: paints only when something the panel shows
+    // has changed since its last paint (the base: always).
+    virtual void Refresh() { Paint(nullptr); }
 
     void Bind(CMainWnd* owner, HWND hwnd, HBITMAP skin, HBITMAP textBitmap);
     void SetCursors(HCURSOR title, HCURSOR slider, HCURSOR close, HCURSOR normal, HCURSOR scroll,
@@ -68,4 +71,9 @@ public:
     CSkinRegion m_close;
     CSkinRegion m_shade;
     CSkinRegion m_title;
+    // Frames composed and copied to the window: the tests' paint counter.
+    int m_nPaints = 0;
+    // Counts changes of the font or the bitmaps (SetFontSize, Bind): a new
+    // handle may have the value of one just deleted.
+    int m_nLooks = 0;
 };

@@ -11,20 +11,20 @@ Bytes Mp3(uint32_t audioBytes = 1600, MpegSpec format = {}) {
         {Id3v2Builder().Text("TIT2", 0, ToBytes("t")).Build(), MpegAudio(format, audioBytes)});
 }
 
-// A VBR first frame: the encoder's "Xing" block behind the side information.
-Bytes VbrMp3() {
-    Bytes audio = MpegAudio({}, 4000);
-    const char* xing = "Xing";
-    std::copy(xing, xing + 4, audio.begin() + 4 + 32);
-    return audio;
+// VBR frames behind a Xing frame whose count makes their times exact.
+Bytes VbrMp3WithCount() {
+    return Concat({XingFrame({}, 417, "Xing", 1, 4), MpegFrames({}, {9, 11, 10, 14})});
 }
 
-// An encoder's CBR block says "Info": no warning.
-Bytes CbrInfoMp3() {
-    Bytes audio = MpegAudio({}, 4000);
-    const char* info = "Info";
-    std::copy(info, info + 4, audio.begin() + 4 + 32);
-    return audio;
+// The same frames with no count anywhere, as lame -t writes them.
+Bytes VbrMp3WithoutCount() {
+    return MpegFrames({}, {9, 9, 11, 10, 14});
+}
+
+// ffmpeg's first frame: "Info" at 64 kbit/s before a 128 kbit/s stream.
+Bytes FfmpegMp3(uint32_t count) {
+    return Concat({XingFrame({3, 1, 5, 0, false}, 208, "Info", count ? 1 : 0, count),
+                   MpegFrames({}, {9, 9, 9, 9})});
 }
 
 TEST(AlbumCheckTest, ReportsEachProblem) {
@@ -39,25 +39,31 @@ TEST(AlbumCheckTest, ReportsEachProblem) {
         std::vector<std::string> problems; // a piece of each expected line
     } const cases[] = {
         {"a clean album",
-         ZipWriter().Add("a.mp3", Mp3()).Add("b.mp3", CbrInfoMp3()).Add("c.jpg", {1}).Build(),
+         ZipWriter().Add("a.mp3", Mp3()).Add("b.mp3", VbrMp3WithCount()).Add("c.jpg", {1}).Build(),
+         true,
+         {}},
+        {"ffmpeg's header frame, with and without a count",
+         ZipWriter().Add("a.mp3", FfmpegMp3(4)).Add("b.mp3", FfmpegMp3(0)).Build(),
          true,
          {}},
         {"a compressed MP3 member",
          ZipWriter().Add("a.mp3", Mp3()).Add("b.mp3", Mp3(), 8).Build(),
          true,
-         {"\"b.mp3\" is stored compressed"}},
+         {"1 of 2 MP3 members will be missing: MP3 member \"b.mp3\" is stored compressed"}},
         {"a compressed picture",
          ZipWriter().Add("a.mp3", Mp3()).Add("c.JPG", {1}, 8).Build(),
          true,
-         {"picture \"c.JPG\" is stored compressed"}},
+         {"the cover will not show: picture \"c.JPG\" is stored compressed"}},
         {"a data descriptor",
          ZipWriter().Add("a.mp3", Mp3()).Add(ZipMember{"b.mp3", Mp3(), 0, 0x08, {}}).Build(),
          true,
-         {"\"b.mp3\" uses a data descriptor: the walk stops there"}},
+         {"0 of 2 MP3 members will be missing: member \"b.mp3\" uses a data descriptor: the "
+          "walk stops there; mend with mvl-album fix"}},
         {"more than 256 headers",
          many.Build(),
          true,
-         {"more than 256 headers: members from \"256.mp3\" on"}},
+         {"1 of 257 MP3 members will be missing: more than 256 headers: members from "
+          "\"256.mp3\" on"}},
         {"a name of 260 bytes",
          ZipWriter().Add("a.mp3", Mp3()).Add(std::string(256, 'n') + ".mp3", Mp3()).Build(),
          true,
@@ -65,15 +71,23 @@ TEST(AlbumCheckTest, ReportsEachProblem) {
         {"no MPEG header behind the tag",
          ZipWriter().Add("a.mp3", Mp3()).Add("b.mp3", ToBytes("not audio at all")).Build(),
          true,
-         {"track \"b.mp3\": no valid MPEG audio header at member byte 0"}},
+         {"1 of 2 tracks will show a wrong time and may not play: track \"b.mp3\": no valid "
+          "MPEG audio header at member byte 0"}},
         {"a reserved sampling index",
          ZipWriter().Add("a.mp3", Mp3(1600, {3, 1, 9, 3, false})).Build(),
          true,
          {"no valid MPEG audio header at member byte 22"}},
-        {"a VBR member",
-         ZipWriter().Add("a.mp3", VbrMp3()).Add("b.mp3", Mp3()).Build(),
+        {"VBR frames without a count",
+         ZipWriter().Add("a.mp3", VbrMp3WithoutCount()).Add("b.mp3", Mp3()).Build(),
          true,
-         {"track \"a.mp3\" is VBR (\"Xing\""}},
+         {"1 of 2 tracks will show a wrong time: track \"a.mp3\" changes its bit rate (128 and "
+          "192 kbit/s) but carries no frame count"}},
+        {"VBR frames behind a header frame without a count",
+         ZipWriter()
+             .Add("a.mp3", Concat({XingFrame({}, 417, "Xing", 0, 0), VbrMp3WithoutCount()}))
+             .Build(),
+         true,
+         {"track \"a.mp3\" changes its bit rate (128 and 192 kbit/s)"}},
         {"a member running past the end",
          [] {
              Bytes f = ZipWriter().Add("a.mp3", Mp3()).WithoutCentralDirectory().Build();
@@ -94,7 +108,11 @@ TEST(AlbumCheckTest, ReportsEachProblem) {
         MemoryByteSource source(c.file);
         CheckResult result = CheckAlbum(source);
         EXPECT_EQ(result.album, c.album) << result.verdict;
-        ASSERT_EQ(result.problems.size(), c.problems.size());
+        std::string all;
+        for (const std::string& p : result.problems) {
+            all += p + "\n";
+        }
+        ASSERT_EQ(result.problems.size(), c.problems.size()) << all;
         for (size_t i = 0; i < c.problems.size(); ++i) {
             EXPECT_NE(result.problems[i].find(c.problems[i]), std::string::npos)
                 << result.problems[i];

@@ -193,6 +193,36 @@ TEST(AlbumLoaderTest, SizeCarryingThePositionPast4GiBEndsTheWalk) {
     EXPECT_EQ(got.tracks, 1);
 }
 
+TEST(AlbumLoaderTest, Utf8NamesAreKeptInTheCodePage) {
+    // ぁ (E3 81 81) read as code page 932 swallows the dot: without the
+    // conversion the member would be no track while its audio still plays.
+    // 7z and Python's zipfile flag their names; Info-ZIP does not.
+    Bytes untagged = MpegAudio({}, 1600);
+    Bytes extra{0x55, 0x54, 0x05, 0x00, 0x03, 0x00, 0x00, 0x00, 0x00}; // a timestamp field
+    Bytes file = ZipWriter()
+                     .Add("\xE3\x81\x81.mp3", untagged)
+                     .Add(ZipMember{"Disc/\xE5\xA4\x9C.mp3", untagged, 0, 0x0800, extra})
+                     .Add("\xE5\xA4\x9C.JPG", {1, 2, 3})
+                     .Build();
+    MemoryByteSource source(file);
+    CArchiveIndex index;
+    CTrackList tracks;
+    ASSERT_EQ(LoadAlbum(source, index, tracks, CodePage932()), 1);
+    ASSERT_EQ(index.GetCount(), 3);
+    EXPECT_STREQ(index.GetAt(0)->name, "\x82\x9F.mp3");
+    EXPECT_STREQ(index.GetAt(1)->name, "Disc/\x96\xE9.mp3");
+    EXPECT_EQ(index.GetAt(1)->offset,
+              ZipWriter()
+                  .Add("\xE3\x81\x81.mp3", untagged)
+                  .Add(ZipMember{"Disc/\xE5\xA4\x9C.mp3", untagged, 0, 0x0800, extra})
+                  .DataOffset(1));
+    EXPECT_EQ(index.FindByName("\x96\xE9.jpg", CodePage932()), 2);
+    ASSERT_EQ(tracks.GetCount(), 2);
+    EXPECT_STREQ(tracks.GetAt(0)->title, "\x82\x9F.mp3");
+    EXPECT_STREQ(tracks.GetAt(1)->title, "\x96\xE9.mp3");
+    EXPECT_EQ(tracks.GetStartTime(2, 0), 200);
+}
+
 TEST(AlbumLoaderTest, DataDescriptorEndsTheWalkAtThatMember) {
     // Writers that stream set flag bit 3 and leave the sizes in the local
     // header 0: the walk finds the member's own data where it expects the

@@ -171,6 +171,51 @@ TEST(ApicFrameTest, APictureCutOffByTheEndOfTheMemberIsNotTaken) {
     EXPECT_TRUE(found.front.empty());
 }
 
+// Counts the bytes read from each region of the source.
+class CountingSource : public IByteSource {
+public:
+    explicit CountingSource(const Bytes& bytes) : inner_(bytes) {}
+    uint32_t ReadAt(uint32_t pos, void* buf, uint32_t len) override {
+        uint32_t n = inner_.ReadAt(pos, buf, len);
+        for (uint32_t i = pos; i < pos + n; ++i) {
+            if (i >= from_ && i < to_) {
+                ++inside_;
+            }
+        }
+        return n;
+    }
+    uint32_t Size() const override { return inner_.Size(); }
+    void Watch(uint32_t from, uint32_t to) { from_ = from, to_ = to; }
+    uint32_t inside() const { return inside_; }
+
+private:
+    MemoryByteSource inner_;
+    uint32_t from_ = 0, to_ = 0, inside_ = 0;
+};
+
+TEST(ApicFrameTest, TheWalkReadsThePicturesFieldsButNotThePicture) {
+    // Two pictures of 200 kB each: of the first only the fields and the first
+    // bytes are read; the front cover ends the search, so of the later
+    // pictures nothing at all.
+    const Bytes big = JpegBytes(200000, 0x66);
+    const Bytes member =
+        Concat({Id3v2Builder(4)
+                    .Frame("APIC", ApicBody(0, "image/jpeg", 3, Text("\0", 1), big))
+                    .Frame("APIC", ApicBody(0, "image/jpeg", 3, Text("\0", 1), big))
+                    .Text("TIT2", 0, ToBytes("after the pictures"))
+                    .Build(),
+                MpegAudio(kMpeg, 1600)});
+    CountingSource source(member);
+    const uint32_t firstPicture = 10 + 10 + 14; // tag and frame headers, the fields
+    source.Watch(firstPicture, static_cast<uint32_t>(member.size()) - 1600);
+    TrackInfo info;
+    info.Analyse(source, 0, static_cast<uint32_t>(member.size()), CodePage932());
+    EXPECT_EQ(info.frontCover.offset, firstPicture);
+    EXPECT_EQ(info.frontCover.size, big.size());
+    EXPECT_STREQ(info.GetTitle(), "after the pictures");
+    EXPECT_LE(source.inside(), 2048u + 100u); // the window and the TIT2 frame
+}
+
 TEST(ApicFrameTest, ATrackWithoutATagHasNoPicture) {
     Found found = Walk(MpegAudio(kMpeg, 1600));
     EXPECT_TRUE(found.first.empty());

@@ -57,18 +57,27 @@ TEST(ArchiveIndexTest, FindByNameIgnoresAsciiCaseOnly) {
     index.Add("01 song.mp3", 0, 0);
     index.Add("\x83\x41lbum.mp3", 0, 0); // アlbum.mp3
     index.Add("01 SONG.mp3", 0, 0);
+    index.Add("\x8A\x61.jpg", 0, 0); // 蛎.jpg
     struct {
         const char* wanted;
         int position;
     } const cases[] = {
-        {"COVER.JPG", 0},         {"01 Song.MP3", 1}, {"\x83\x41LBUM.MP3", 2},
+        {"COVER.JPG", 0},
+        {"01 Song.MP3", 1},
+        {"\x83\x41LBUM.MP3", 2},
         {"\x82\x41lbum.mp3", -1}, // the double-byte character differs
-        {"\x83\x61lbum.mp3", 2},  // trail bytes are upper-cased too, on both sides alike
-        {"missing.mp3", -1},      {"", -1},           {nullptr, -1},
+        // A trail byte that looks like a letter is part of its character:
+        // ヂ (83 61) is not ア (83 41), 晦 (8A 41) is not 蛎 (8A 61).
+        {"\x83\x61lbum.mp3", -1},
+        {"\x8A\x41.jpg", -1},
+        {"\x8A\x61.JPG", 4},
+        {"missing.mp3", -1},
+        {"", -1},
+        {nullptr, -1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.wanted ? c.wanted : "(null)");
-        EXPECT_EQ(index.FindByName(c.wanted), c.position);
+        EXPECT_EQ(index.FindByName(c.wanted, CodePage932()), c.position);
     }
 }
 

@@ -49,6 +49,59 @@ Bytes MpegAudio(const MpegSpec& format, uint32_t audioBytes) {
     return out;
 }
 
+Bytes MpegFrames(const MpegSpec& format, std::initializer_list<int> bitrateIndexes) {
+    static const int kMpeg1[16] = {0,   32,  40,  48,  56,  64,  80, 96,
+                                   112, 128, 160, 192, 224, 256, 320};
+    static const int kMpeg2[16] = {0, 8, 16, 24, 32, 40, 48, 56, 64, 80, 96, 112, 128, 144, 160};
+    static const int kRates[2][3] = {{22050, 24000, 16000}, {44100, 48000, 32000}};
+    bool mpeg1 = format.versionBits & 1;
+    Bytes out;
+    for (int index : bitrateIndexes) {
+        MpegSpec frame = format;
+        frame.bitrateIndex = index;
+        int kbps = (mpeg1 ? kMpeg1 : kMpeg2)[index];
+        uint32_t length = static_cast<uint32_t>((mpeg1 ? 144 : 72) * kbps * 1000 /
+                                                kRates[mpeg1][format.samplingIndex]);
+        Bytes bytes = MpegAudio(frame, length);
+        out.insert(out.end(), bytes.begin(), bytes.end());
+    }
+    return out;
+}
+
+namespace {
+
+void Place(Bytes& frame, size_t at, const Bytes& bytes) {
+    if (frame.size() < at + bytes.size()) {
+        frame.resize(at + bytes.size(), 0x55);
+    }
+    std::copy(bytes.begin(), bytes.end(), frame.begin() + static_cast<long>(at));
+}
+
+} // namespace
+
+Bytes XingFrame(const MpegSpec& format, uint32_t length, const char* tag, uint32_t flags,
+                uint32_t frameCount) {
+    Bytes frame = MpegAudio(format, length);
+    bool mpeg1 = format.versionBits & 1;
+    size_t at = 4 + (mpeg1 ? (format.mono ? 17 : 32) : (format.mono ? 9 : 17));
+    Bytes block = ToBytes(tag);
+    PutBE32(block, flags);
+    if (flags & 1) {
+        PutBE32(block, frameCount);
+    }
+    Place(frame, at, block);
+    return frame;
+}
+
+Bytes VbriFrame(const MpegSpec& format, uint32_t length, uint32_t frameCount) {
+    Bytes frame = MpegAudio(format, length);
+    // Version 1, delay, quality, the stream's bytes, then the count.
+    Bytes block = Concat({ToBytes("VBRI"), Bytes{0, 1, 0, 0, 0, 75}, Bytes(4, 0)});
+    PutBE32(block, frameCount);
+    Place(frame, 4 + 32, block);
+    return frame;
+}
+
 Bytes Id3v2Builder::SizeField(uint32_t v) const {
     if (major_ == 3) {
         Bytes out;
@@ -237,8 +290,10 @@ Bytes ZipWriter::Build() const {
     Bytes out, central;
     for (const ZipMember& m : members_) {
         uint32_t headerAt = static_cast<uint32_t>(out.size());
-        uint32_t crc = Crc32(m.data);
+        const Bytes& plain = m.uncompressed.empty() ? m.data : m.uncompressed;
+        uint32_t crc = Crc32(plain);
         uint32_t size = static_cast<uint32_t>(m.data.size());
+        uint32_t plainSize = static_cast<uint32_t>(plain.size());
         PutLE32(out, 0x04034b50);
         PutLE16(out, 10);
         PutLE16(out, m.flags);
@@ -246,7 +301,7 @@ Bytes ZipWriter::Build() const {
         PutLE32(out, 0); // time and date
         PutLE32(out, crc);
         PutLE32(out, size);
-        PutLE32(out, size);
+        PutLE32(out, plainSize);
         PutLE16(out, static_cast<uint32_t>(m.name.size()));
         PutLE16(out, static_cast<uint32_t>(m.extra.size()));
         out.insert(out.end(), m.name.begin(), m.name.end());
@@ -261,7 +316,7 @@ Bytes ZipWriter::Build() const {
         PutLE32(central, 0);
         PutLE32(central, crc);
         PutLE32(central, size);
-        PutLE32(central, size);
+        PutLE32(central, plainSize);
         PutLE16(central, static_cast<uint32_t>(m.name.size()));
         PutLE16(central, 0);
         PutLE16(central, 0);

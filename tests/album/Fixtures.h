@@ -28,6 +28,18 @@ Bytes MpegHeaderBytes(const MpegSpec& format);
 // audioBytes of audio: the frame header, then filler.
 Bytes MpegAudio(const MpegSpec& format, uint32_t audioBytes);
 
+// Whole Layer III frames one behind the other, one of each bit-rate index
+// given, each as long as its header says (unpadded), filled with filler.
+Bytes MpegFrames(const MpegSpec& format, std::initializer_list<int> bitrateIndexes);
+
+// A first frame of length bytes (header included, filler behind the block)
+// holding an encoder's block: "Xing" or "Info" behind the side information
+// with its flags and, when flag bit 0 is set, the frame count; or "VBRI" 32
+// bytes behind the header with the frame count 14 bytes after the tag.
+Bytes XingFrame(const MpegSpec& format, uint32_t length, const char* tag, uint32_t flags,
+                uint32_t frameCount);
+Bytes VbriFrame(const MpegSpec& format, uint32_t length, uint32_t frameCount);
+
 // An ID3v2 tag of major version 3 or 4.
 class Id3v2Builder {
 public:
@@ -87,6 +99,9 @@ struct ZipMember {
     uint16_t method = 0;
     uint16_t flags = 0;
     Bytes extra;
+    // For a compressed member: the bytes data inflates to, whose CRC-32 and
+    // length the headers carry.
+    Bytes uncompressed;
 };
 
 // A ZIP archive written member behind member, with a central directory

@@ -32,7 +32,7 @@ TEST(ReportOutputTest, JsonCarriesEveryTextRawAndReadable) {
              "\"title\": \"\xE8\xA1\xA8\\\"q\\\"\\\\\", \"titleHex\": \"955c2271225c\"",
              "\"artist\": \"A\\u0001\", \"artistHex\": \"4101\"",
              "\"duration\": 100, \"correctedDuration\": 99, \"start\": 0, \"correctedStart\": 0",
-             "\"sampleRate\": 44100, \"bitrate\": 128",
+             "\"sampleRate\": 44100, \"bitrate\": 128, \"durationSource\": \"estimate\"",
              "\"mixedArtists\": false",
              "\"totalTime\": 100",
              "\"picture\": null, \"pictureHex\": null",
@@ -64,6 +64,31 @@ TEST(ReportOutputTest, TextsInTheirUtf16FormBesideTheCodePageBytes) {
     std::string text = FormatText(report, "a.zip");
     EXPECT_NE(text.find("title      Caf\xC3\xA9 \xED\x95\x9C\n"), std::string::npos) << text;
     EXPECT_NE(text.find("artist     \xE8\xA1\xA8\n"), std::string::npos) << text;
+}
+
+TEST(ReportOutputTest, EachTrackSaysWhereItsDurationCameFrom) {
+    Bytes counted = Concat({XingFrame({}, 417, "Xing", 1, 9), MpegAudio({}, 417 * 9)});
+    Bytes file = ZipWriter()
+                     .Add("a.mp3", counted)
+                     .Add("b.mp3", MpegAudio({}, 1600))
+                     .Add("c.mp3", ToBytes("no audio"))
+                     .Build();
+    MemoryByteSource source(file);
+    AlbumReport report = BuildAlbumReport(source);
+    std::string json = FormatJson(report);
+    for (const char* piece : {
+             "\"duration\": 261, \"correctedDuration\": 259",
+             "\"bitrate\": 128, \"durationSource\": \"frameCount\"}",
+             "\"bitrate\": 128, \"durationSource\": \"estimate\"}",
+             "\"bitrate\": 128, \"durationSource\": \"none\"}",
+         }) {
+        EXPECT_NE(json.find(piece), std::string::npos) << piece << "\n" << json;
+    }
+    std::string text = FormatText(report, "a.zip");
+    for (const char* piece : {"timed by   frame count (exact)\n", "timed by   estimate (",
+                              "timed by   nothing (no frame header)\n"}) {
+        EXPECT_NE(text.find(piece), std::string::npos) << piece << "\n" << text;
+    }
 }
 
 TEST(ReportOutputTest, NoAlbumGivesEmptyListsAndNoPicture) {

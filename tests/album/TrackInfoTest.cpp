@@ -264,6 +264,133 @@ TEST(TrackInfoTest, AnalysesMembers) {
     }
 }
 
+// Members whose first frame carries an encoder's block: the count of frames
+// times the samples per frame gives the time, the bytes over that time the
+// average rate; a block without a usable count leaves the estimate, at the
+// rate of the frame behind the block's.
+TEST(TrackInfoTest, TimesMembersFromTheEncodersFrameCount) {
+    const MpegSpec at128 = kMpeg1Layer3At128;
+    const MpegSpec at192{3, 1, 11, 0, false};
+    // 100 frames of 417 bytes at 44100 Hz: 100 x 1152 samples = 2612 ms, and
+    // 41,700 bytes x 8 / 2612 ms = 127.7, so 128 kbit/s on average.
+    auto vbr = [&](const Bytes& first) {
+        return Concat({first, MpegAudio(at192, 41700 - static_cast<uint32_t>(first.size()))});
+    };
+    Bytes monoAtStereoOffset = XingFrame(at128, 417, "Xing", 1, 99);
+    monoAtStereoOffset[3] = 0xC0;
+    Bytes cut = XingFrame(at128, 417, "Xing", 1, 99);
+    cut.resize(46);
+    const DurationSource count = DurationSource::FrameCount;
+    const DurationSource estimate = DurationSource::Estimate;
+    using Kind = VbrHeader::Kind;
+    struct {
+        const char* what;
+        Bytes member;
+        int duration;
+        int bitrate;
+        int sampleRate;
+        DurationSource source;
+        Kind kind;
+    } const cases[] = {
+        {"Xing: count + 1 frames of 1152 samples", vbr(XingFrame(at128, 417, "Xing", 0x0F, 99)),
+         2612, 128, 44100, count, Kind::Xing},
+        {"Info, as lame writes it for CBR", vbr(XingFrame(at128, 417, "Info", 0x0F, 99)), 2612, 128,
+         44100, count, Kind::Info},
+        {"VBRI 32 bytes behind the header", vbr(VbriFrame(at128, 417, 99)), 2612, 128, 44100, count,
+         Kind::Vbri},
+        {"MPEG-1 mono: the block behind 17 bytes of side information",
+         vbr(XingFrame({3, 1, 9, 0, true}, 417, "Xing", 1, 99)), 2612, 128, 44100, count,
+         Kind::Xing},
+        {"MPEG-2 mono at 22050 Hz: 576 samples a frame, 9 bytes of side information",
+         Concat({XingFrame({2, 1, 8, 0, true}, 208, "Xing", 1, 199),
+                 MpegAudio({2, 1, 8, 0, true}, 208 * 199)}),
+         5224, 64, 22050, count, Kind::Xing},
+        {"MPEG-2 stereo at 24000 Hz: 17 bytes of side information",
+         Concat({XingFrame({2, 1, 8, 1, false}, 192, "Info", 1, 249),
+                 MpegAudio({2, 1, 8, 1, false}, 192 * 249)}),
+         6000, 64, 24000, count, Kind::Info},
+        {"MPEG-1 at 48000 Hz",
+         Concat({XingFrame({3, 1, 9, 1, false}, 384, "Xing", 1, 999),
+                 MpegAudio({3, 1, 9, 1, false}, 384 * 999)}),
+         24000, 128, 48000, count, Kind::Xing},
+        {"no frame-count flag: estimated at the next frame's rate",
+         vbr(XingFrame(at128, 417, "Xing", 0x0E, 12345)), 41700 / 24, 192, 44100, estimate,
+         Kind::Xing},
+        {"a count of 0 is no count", vbr(XingFrame(at128, 417, "Xing", 1, 0)), 41700 / 24, 192,
+         44100, estimate, Kind::Xing},
+        {"a count giving more than 448 kbit/s is no count",
+         vbr(XingFrame(at128, 417, "Xing", 1, 1)), 41700 / 24, 192, 44100, estimate, Kind::Xing},
+        {"a count giving less than 8 kbit/s is no count",
+         vbr(XingFrame(at128, 417, "Xing", 1, 1000000)), 41700 / 24, 192, 44100, estimate,
+         Kind::Xing},
+        {"ffmpeg's Info frame at 64 kbit/s without a count, before 128 kbit/s",
+         Concat({XingFrame({3, 1, 5, 0, false}, 208, "Info", 0, 0), MpegAudio(at128, 16000 - 208)}),
+         1000, 128, 44100, estimate, Kind::Info},
+        {"a header frame with nothing valid behind it keeps its own rate",
+         XingFrame(at128, 41700, "Xing", 0, 0), 41700 / 16, 128, 44100, estimate, Kind::Xing},
+        {"a block where another channel mode has it is no block",
+         Concat({monoAtStereoOffset, MpegAudio(at192, 41700 - 417)}), 41700 / 16, 128, 44100,
+         estimate, Kind::None},
+        {"Layer II has no side information and no block",
+         vbr(XingFrame({3, 2, 9, 0, false}, 522, "Xing", 1, 99)), 41700 / 20, 160, 44100, estimate,
+         Kind::None},
+        {"a count cut off by the member's end is no count", cut, 46 / 16, 128, 44100, estimate,
+         Kind::Xing},
+        {"tags around the frames: only the audio bytes count",
+         Concat({Id3v2Builder().Text("TIT2", 0, ToBytes("T")).PadTo(500).Build(),
+                 vbr(XingFrame(at128, 417, "Xing", 1, 99)), Id3v1("v1", "")}),
+         2612, 128, 44100, count, Kind::Xing},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Bytes file = Concat({Bytes(7, 'x'), c.member, Bytes(5, 'y')});
+        MemoryByteSource source(file);
+        TrackInfo info;
+        EXPECT_EQ(info.Analyse(source, 7, static_cast<uint32_t>(c.member.size()), CodePage932()),
+                  1);
+        EXPECT_EQ(info.duration, c.duration);
+        EXPECT_EQ(info.bitrate, c.bitrate);
+        EXPECT_EQ(info.sampleRate, c.sampleRate);
+        EXPECT_EQ(info.durationSource, c.source);
+        EXPECT_EQ(info.vbrHeader.kind, c.kind);
+    }
+}
+
+// Counts the reads that reach the file.
+class CountingSource : public IByteSource {
+public:
+    explicit CountingSource(IByteSource& inner) : inner_(inner) {}
+    uint32_t ReadAt(uint32_t pos, void* buf, uint32_t len) override {
+        ++reads;
+        return inner_.ReadAt(pos, buf, len);
+    }
+    uint32_t Size() const override { return inner_.Size(); }
+    int reads = 0;
+
+private:
+    IByteSource& inner_;
+};
+
+TEST(TrackInfoTest, ReadsTheFirstFrameAndItsBlockInOneRead) {
+    // The first 10 bytes, the ID3v1 test, the RIFF test and the first frame.
+    Bytes member =
+        Concat({XingFrame(kMpeg1Layer3At128, 417, "Xing", 0, 0), MpegAudio({3, 1, 11, 0}, 4000)});
+    MemoryByteSource memory(member);
+    CountingSource source(memory);
+    TrackInfo info;
+    info.Analyse(source, 0, static_cast<uint32_t>(member.size()), CodePage932());
+    EXPECT_EQ(info.bitrate, 192);
+    EXPECT_EQ(source.reads, 4);
+}
+
+TEST(TrackInfoTest, NoFrameHeaderLeavesNoDurationSource) {
+    TrackInfo info;
+    Bytes member = MpegAudio({3, 1, 15, 0, false}, 3200);
+    MemoryByteSource source(member);
+    info.Analyse(source, 0, 3200, CodePage932());
+    EXPECT_EQ(info.durationSource, DurationSource::None);
+}
+
 TEST(TrackInfoTest, SetsTagFlagsAndKeepsFramesInTagOrder) {
     Bytes member = Concat({Id3v2Builder(3)
                                .Frame("APIC", Bytes(300, 1))

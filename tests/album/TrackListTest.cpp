@@ -45,7 +45,7 @@ TEST(TrackListTest, OnlyMembersNamedMp3BecomeTracks) {
     }
 }
 
-TEST(TrackListTest, UntaggedTitleIsTheNameBehindTheLastBackslash) {
+TEST(TrackListTest, UntaggedTitleIsTheNameBehindTheLastSeparator) {
     struct {
         const char* name;
         const char* title;
@@ -55,7 +55,11 @@ TEST(TrackListTest, UntaggedTitleIsTheNameBehindTheLastBackslash) {
         {"a\\b\\c.mp3", "c.mp3"},
         {"\x95\x5C.mp3", "\x95\x5C.mp3"},           // 表.mp3: 0x5C is a trail byte
         {"\x83\x5C\\\x83\x5C.mp3", "\x83\x5C.mp3"}, // ソ\ソ.mp3
-        {"dir/01.mp3", "dir/01.mp3"},               // only the backslash separates
+        {"dir/01.mp3", "01.mp3"},                   // ZIP stores folders with "/"
+        {"a/b\\c.mp3", "c.mp3"},
+        {"a\\b/c.mp3", "c.mp3"},
+        {"\x83\x5C/x.mp3", "x.mp3"},
+        {"dir/", ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

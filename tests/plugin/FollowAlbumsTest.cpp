@@ -1,8 +1,8 @@
 // The plug-in following albums made by real encoders, played straight
 // through in the stand-in host: on every tick the track the plug-in shows
-// as playing (code 5, its member name by code 6) is the member the host is
-// decoding, except within 300 ms of a boundary between members. The albums
-// are made before the test by follow/make_albums.py.
+// as playing (code 5, its member name by code 6, UTF-8 names in the ANSI
+// code page) is the member the host is decoding, except within 300 ms of a boundary between
+// members. The albums are made before the test by follow/make_albums.py.
 #include <gtest/gtest.h>
 
 #include <windows.h>
@@ -29,6 +29,20 @@ std::string TextAt(LRESULT address) {
 // The plug-in ticks every 200 ms; ticking every 10 ms of playing shows how
 // close to a boundary its view changes.
 constexpr int kTickMs = 10;
+
+// A member name as the plug-in holds it: a UTF-8 name in the ANSI code page.
+std::string AnsiName(const std::string& raw) {
+    if (std::all_of(raw.begin(), raw.end(), [](char c) { return (c & 0x80) == 0; }))
+        return raw;
+    wchar_t wide[512];
+    const int n = MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, raw.data(),
+                                      static_cast<int>(raw.size()), wide, 512);
+    if (n <= 0)
+        return raw;
+    char ansi[1024];
+    const int m = WideCharToMultiByte(CP_ACP, 0, wide, n, ansi, sizeof ansi, nullptr, nullptr);
+    return m > 0 ? std::string(ansi, m) : raw;
+}
 constexpr double kBoundaryMs = 300;
 
 } // namespace
@@ -44,8 +58,18 @@ protected:
         int members = 0;                // members that were decoded
     };
 
-    Result PlayThrough(const std::string& path) {
+    // Something done at a moment of playing: a plug-in code (its
+    // navigation) or a seek by the host's own seek bar.
+    struct Action {
+        int atMs; // playing time since the start
+        int code; // 13 previous, 14 next, 15 first, 16 last; 0: host seek
+        int seekMs;
+    };
+
+    Result PlayThrough(const std::string& path, const std::vector<Action>& actions = {}) {
         Result result;
+        size_t nextAction = 0;
+        int playedMs = 0;
         standin::HostOptions options;
         options.playlist = {path};
         Start(options, "Open=1\n");
@@ -55,6 +79,15 @@ protected:
         Tick();
         while (host().State() == standin::PlayState::Playing) {
             host().AdvanceClock(kTickMs);
+            playedMs += kTickMs;
+            for (; nextAction < actions.size() && actions[nextAction].atMs <= playedMs;
+                 ++nextAction) {
+                const Action& action = actions[nextAction];
+                if (action.code)
+                    Code(action.code);
+                else
+                    host().SetOutputTime(action.seekMs);
+            }
             Tick();
             const standin::DecodePosition decoding = host().Decoding();
             if (host().State() != standin::PlayState::Playing || decoding.member < 0)
@@ -64,7 +97,7 @@ protected:
             const double real = standin::UnitsToMs(decoding.realUnits);
             const double sinceStart = real - standin::UnitsToMs(decoding.memberStartUnits);
             const double toEnd = standin::UnitsToMs(decoding.memberEndUnits) - real;
-            if (shown == decoding.memberName) {
+            if (shown == AnsiName(decoding.memberName)) {
                 result.followed.insert(shown);
                 continue;
             }
@@ -99,9 +132,33 @@ TEST_P(FollowAlbumsTest, TheShownTrackIsTheMemberBeingDecoded) {
     EXPECT_GE(result.ticks, 1900); // about 20 s of album
 }
 
+// Jumps the plug-in makes (next, last, previous, first) and seeks it did
+// not make (the host's seek bar, backwards and forwards), then playing on
+// to the end.
+TEST_P(FollowAlbumsTest, AfterJumpsAndHostSeeksTheShownTrackIsStillTheMemberDecoded) {
+    const std::string path = MaterialFolder() + GetParam();
+    ASSERT_NE(GetFileAttributesA(path.c_str()), INVALID_FILE_ATTRIBUTES) << path;
+    const Result result = PlayThrough(path, {{1000, 14, 0},
+                                             {2500, 14, 0},
+                                             {3500, 0, 1500},
+                                             {4500, 16, 0},
+                                             {5500, 0, 9000},
+                                             {6500, 13, 0},
+                                             {7500, 15, 0},
+                                             {8500, 0, 12000}});
+    std::printf("[ figure   ] %s with jumps and seeks: %d ticks, %d on another track, the "
+                "farthest %.1f ms from a boundary\n",
+                GetParam(), result.ticks, result.mismatched, result.worstMs);
+    EXPECT_LT(result.worstMs, kBoundaryMs) << result.worstCase;
+    EXPECT_EQ(result.members, 5);
+    EXPECT_EQ(static_cast<int>(result.followed.size()), result.members);
+}
+
 INSTANTIATE_TEST_SUITE_P(Encoders, FollowAlbumsTest,
                          ::testing::Values("lame_cbr128.zip", "lame_cbr320_48k.zip",
-                                           "mixed_48k_44k.zip", "mpeg2_22k.zip"),
+                                           "mixed_48k_44k.zip", "mpeg2_22k.zip", "lame_v2.zip",
+                                           "lame_abr160.zip", "ffmpeg_default.zip",
+                                           "utf8_infozip.zip", "utf8_7z.zip", "utf8_python.zip"),
                          [](const ::testing::TestParamInfo<const char*>& album) {
                              std::string name = album.param;
                              name = name.substr(0, name.find('.'));

@@ -118,6 +118,26 @@ TEST_F(SettingsHomeTest, WithoutAHostFolderTheSettingsGoToTheApplicationDataFold
     DeleteFileA(ini.c_str());
 }
 
+TEST_F(SettingsHomeTest, AHostFolderThatCannotTakeTheIniIsPassedOver) {
+    char name[64];
+    std::snprintf(name, sizeof name, "gen_MvlPass%lx.dll", GetCurrentProcessId());
+    const std::string dll = name;
+    const std::string ini = AppDataHome() + dll.substr(0, dll.size() - 4) + ".ini";
+    DeleteFileA(ini.c_str());
+    BlockIniBesideLibrary(dll);
+    standin::HostOptions options;
+    options.settingsFolder = dir_ + "host settings";
+    CreateDirectoryA(options.settingsFolder.c_str(), nullptr);
+    const std::string hostIni =
+        options.settingsFolder + "\\" + dll.substr(0, dll.size() - 4) + ".ini";
+    ASSERT_TRUE(CreateDirectoryA(hostIni.c_str(), nullptr));
+    Run(options, 30, 40, dll);
+    EXPECT_EQ(Value(ReadIniFile(ini), "WX"), "30");
+    POINT second = Run(options, 0, 0, dll);
+    EXPECT_EQ(second.x, 30);
+    DeleteFileA(ini.c_str());
+}
+
 TEST_F(SettingsHomeTest, AnOldIniThatCanNoLongerBeWrittenGivesTheDefaults) {
     const std::string old = "WX=70\r\nWY=60\r\nFontSize=18\r\nPrintForm2=1\r\n";
     WriteIni(old);

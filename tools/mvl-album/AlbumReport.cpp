@@ -4,6 +4,18 @@
 #include "album/LocalHeaderWalk.h"
 #include "album/PictureChoice.h"
 
+const char* DurationSourceName(DurationSource source) {
+    switch (source) {
+        case DurationSource::FrameCount:
+            return "frameCount";
+        case DurationSource::Estimate:
+            return "estimate";
+        case DurationSource::None:
+            break;
+    }
+    return "none";
+}
+
 AlbumReport BuildAlbumReport(IByteSource& file) {
     AlbumReport report;
     report.isZip = BeginsWithLocalHeader(file);
@@ -20,7 +32,8 @@ AlbumReport BuildAlbumReport(IByteSource& file) {
         report.tracks.push_back({t->entry->name, t->artist, t->title, tracks.GetDuration(i, 0),
                                  tracks.GetDuration(i, 1), tracks.GetStartTime(i, 0),
                                  tracks.GetStartTime(i, 1), t->sampleRate, t->bitrate,
-                                 t->artistText, t->titleText});
+                                 t->artistText, t->titleText,
+                                 DurationSourceName(t->durationSource)});
     }
     report.mixedArtists = tracks.mixedArtists != 0;
     report.totalTime = tracks.GetTotalTime();

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "album/ByteSource.h"
+#include "album/TrackInfo.h"
 
 struct EntryReport {
     std::string name;
@@ -24,6 +25,10 @@ struct TrackReport {
     int bitrate;
     std::u16string artistText; // the UTF-16 forms the plug-in draws
     std::u16string titleText;
+    // Where the duration came from: "frameCount" (the encoder's count in the
+    // first frame: exact), "estimate" (bytes over a frame's bit rate) or
+    // "none" (no frame header: 0).
+    std::string durationSource;
 };
 
 struct AlbumReport {
@@ -42,3 +47,5 @@ struct AlbumReport {
 };
 
 AlbumReport BuildAlbumReport(IByteSource& file);
+// The name info gives a duration source.
+const char* DurationSourceName(DurationSource source);

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "Utf8.h"
 #include "album/CodePage.h"
 
 namespace {
@@ -11,34 +12,9 @@ std::string Readable(const std::string& cp932) {
     return Cp932ToUtf8(cp932.data(), cp932.size());
 }
 
-// The UTF-16 forms as UTF-8; a lone surrogate becomes U+FFFD.
+// Artists and titles in the UTF-16 form the plug-in draws, as UTF-8.
 std::string Utf8Of(const std::u16string& text) {
-    std::string out;
-    for (size_t i = 0; i < text.size(); ++i) {
-        char32_t c = text[i];
-        if (c >= 0xD800 && c <= 0xDBFF && i + 1 < text.size() && text[i + 1] >= 0xDC00 &&
-            text[i + 1] <= 0xDFFF) {
-            c = 0x10000 + ((c - 0xD800) << 10) + (text[++i] - 0xDC00);
-        } else if (c >= 0xD800 && c <= 0xDFFF) {
-            c = 0xFFFD;
-        }
-        if (c < 0x80) {
-            out += static_cast<char>(c);
-        } else if (c < 0x800) {
-            out += static_cast<char>(0xC0 | c >> 6);
-            out += static_cast<char>(0x80 | (c & 0x3F));
-        } else if (c < 0x10000) {
-            out += static_cast<char>(0xE0 | c >> 12);
-            out += static_cast<char>(0x80 | (c >> 6 & 0x3F));
-            out += static_cast<char>(0x80 | (c & 0x3F));
-        } else {
-            out += static_cast<char>(0xF0 | c >> 18);
-            out += static_cast<char>(0x80 | (c >> 12 & 0x3F));
-            out += static_cast<char>(0x80 | (c >> 6 & 0x3F));
-            out += static_cast<char>(0x80 | (c & 0x3F));
-        }
-    }
-    return out;
+    return Utf16ToUtf8(text);
 }
 
 std::string Hex(const std::string& bytes) {
@@ -101,6 +77,16 @@ std::string PictureText(const AlbumReport& r) {
     return "none";
 }
 
+std::string DurationSourceText(const std::string& source) {
+    if (source == "frameCount") {
+        return "frame count (exact)";
+    }
+    if (source == "estimate") {
+        return "estimate (bytes / bit rate, exact only for CBR)";
+    }
+    return "nothing (no frame header)";
+}
+
 } // namespace
 
 std::string MinutesSeconds(int ms) {
@@ -110,8 +96,12 @@ std::string MinutesSeconds(int ms) {
     return buf;
 }
 
-std::string FormatJson(const AlbumReport& r) {
-    std::string out = "{\n  \"albumLoaded\": ";
+std::string FormatJson(const AlbumReport& r, const std::string& path) {
+    std::string out = "{\n";
+    if (!path.empty()) {
+        out += "  \"file\": " + JsonString(path) + ",\n";
+    }
+    out += "  \"albumLoaded\": ";
     out += r.albumLoaded ? "true" : "false";
     out += ",\n  \"entries\": [";
     for (size_t i = 0; i < r.entries.size(); ++i) {
@@ -131,7 +121,8 @@ std::string FormatJson(const AlbumReport& r) {
                JsonString(Utf8Of(t.titleText)) + ", " + Field("duration", t.duration) + ", " +
                Field("correctedDuration", t.correctedDuration) + ", " + Field("start", t.start) +
                ", " + Field("correctedStart", t.correctedStart) + ", " +
-               Field("sampleRate", t.sampleRate) + ", " + Field("bitrate", t.bitrate) + "}";
+               Field("sampleRate", t.sampleRate) + ", " + Field("bitrate", t.bitrate) + ", " +
+               JsonString("durationSource") + ": " + JsonString(t.durationSource) + "}";
     }
     out += r.tracks.empty() ? "],\n" : "\n  ],\n";
     out += std::string("  \"mixedArtists\": ") + (r.mixedArtists ? "true" : "false") + ",\n";
@@ -149,6 +140,44 @@ std::string FormatJson(const AlbumReport& r) {
     out += ", " + Field("pictureOffset", r.pictureOffset) + ", " +
            Field("pictureSize", r.pictureSize) + "\n";
     return out + "}\n";
+}
+
+std::string FormatListing(const AlbumReport& r, const std::string& path) {
+    std::string out = path + ": ";
+    if (!r.albumLoaded) {
+        return out + "no album (no stored MP3 member)\n";
+    }
+    out += std::to_string(r.tracks.size()) + (r.tracks.size() == 1 ? " track, " : " tracks, ") +
+           MinutesSeconds(r.totalTime);
+    out += r.hasPicture || r.pictureTrack ? ", picture " + PictureText(r) + "\n" : ", no picture\n";
+    for (size_t i = 0; i < r.tracks.size(); ++i) {
+        const TrackReport& t = r.tracks[i];
+        // Where the time comes from, in a word: the frame count, or an estimate.
+        const char* source = t.durationSource == "frameCount" ? "count"
+                             : t.durationSource == "estimate" ? "estimate"
+                                                              : "none";
+        char line[112];
+        std::snprintf(line, sizeof line, "%3u  %6s  %6s  %5d Hz  %3d kbit/s  %-8s  ",
+                      static_cast<unsigned>(i + 1), MinutesSeconds(t.duration).c_str(),
+                      MinutesSeconds(t.start).c_str(), t.sampleRate, t.bitrate, source);
+        std::string text = Utf8Of(t.artistText);
+        text += text.empty() ? Utf8Of(t.titleText) : " - " + Utf8Of(t.titleText);
+        out += line + text + "\n";
+    }
+    return out;
+}
+
+std::string FormatCheckJson(const CheckResult& c, const std::string& path, int exitCode) {
+    std::string out = "{\n  \"file\": " + JsonString(path) + ",\n";
+    out += std::string("  \"album\": ") + (c.album ? "true" : "false") + ",\n";
+    out += "  \"verdict\": " + JsonString(c.verdict) + ",\n";
+    out += "  \"warnings\": [";
+    for (size_t i = 0; i < c.problems.size(); ++i) {
+        out += (i ? ",\n    " : "\n    ") + JsonString(c.problems[i]);
+    }
+    out += c.problems.empty() ? "],\n" : "\n  ],\n";
+    out += "  " + Field("exit", exitCode) + "\n}\n";
+    return out;
 }
 
 std::string FormatText(const AlbumReport& r, const std::string& path) {
@@ -171,6 +200,7 @@ std::string FormatText(const AlbumReport& r, const std::string& path) {
         out += "      title      " + Utf8Of(t.titleText) + "\n";
         out += "      duration   " + Pad(Time(t.duration), 22) + "corrected " +
                Time(t.correctedDuration) + "\n";
+        out += "      timed by   " + DurationSourceText(t.durationSource) + "\n";
         out += "      start      " + Pad(Time(t.start), 22) + "corrected " +
                Time(t.correctedStart) + "\n";
         out += "      format     " + std::to_string(t.sampleRate) + " Hz, " +

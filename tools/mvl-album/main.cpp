@@ -1,81 +1,32 @@
-// mvl-album: shows an album archive as the plug-in sees it, and checks
-// whether it will play as an album.
-//   mvl-album info FILE [--json]
-//   mvl-album check FILE
-#include <cstdio>
-#include <cstring>
+// mvl-album: makes, mends, lists and checks album archives.
+// See README.md beside this file, or `mvl-album --help`.
 #include <string>
+#include <vector>
+
+#include "CommandLine.h"
+#include "Output.h"
 
 #ifdef _WIN32
-#include <fcntl.h>
-#include <io.h>
-#endif
+#include "Utf8.h"
 
-#include "AlbumCheck.h"
-#include "AlbumReport.h"
-#include "ReportOutput.h"
-
-namespace {
-
-constexpr int kUsageError = 64;
-constexpr int kCannotRead = 2;
-
-int Usage() {
-    std::fputs("usage: mvl-album info FILE [--json]\n"
-               "       mvl-album check FILE\n"
-               "check exits 0 for an album without problems, 1 for an album with warnings,\n"
-               "2 when the file will not play as an album.\n",
-               stderr);
-    return kUsageError;
-}
-
-void Write(const std::string& text) {
-    std::fwrite(text.data(), 1, text.size(), stdout);
-}
-
-int Info(IByteSource& file, const char* path, bool json) {
-    AlbumReport report = BuildAlbumReport(file);
-    if (!report.isZip) {
-        std::fprintf(stderr, "mvl-album: %s is not a ZIP archive\n", path);
-        return kCannotRead;
+// The wide entry point: arguments arrive as UTF-16 whatever the ANSI code
+// page, so file names outside it reach the tool intact.
+int wmain(int argc, wchar_t** argv) {
+    std::vector<std::string> args;
+    for (int i = 1; i < argc; ++i) {
+        std::u16string units;
+        for (const wchar_t* p = argv[i]; *p; ++p) {
+            units += static_cast<char16_t>(*p);
+        }
+        args.push_back(Utf16ToUtf8(units));
     }
-    Write(json ? FormatJson(report) : FormatText(report, path));
-    return 0;
+    ConsoleOutput out;
+    return RunTool(args, out);
 }
-
-int Check(IByteSource& file) {
-    CheckResult result = CheckAlbum(file);
-    for (const std::string& problem : result.problems) {
-        Write("warning: " + problem + "\n");
-    }
-    Write(result.verdict + "\n");
-    if (!result.album) {
-        return 2;
-    }
-    return result.problems.empty() ? 0 : 1;
-}
-
-} // namespace
-
+#else
 int main(int argc, char** argv) {
-#ifdef _WIN32
-    // The same bytes as the native tool: no CR before each line feed.
-    _setmode(_fileno(stdout), _O_BINARY);
-#endif
-    if (argc < 3) {
-        return Usage();
-    }
-    std::string command = argv[1];
-    const char* path = argv[2];
-    bool json = argc == 4 && std::strcmp(argv[3], "--json") == 0;
-    if ((command != "info" && command != "check") || argc > 4 || (argc == 4 && !json) ||
-        (command == "check" && argc != 3)) {
-        return Usage();
-    }
-    std::unique_ptr<IByteSource> file = OpenFileForReading(path);
-    if (!file) {
-        std::fprintf(stderr, "mvl-album: cannot open %s\n", path);
-        return kCannotRead;
-    }
-    return command == "info" ? Info(*file, path, json) : Check(*file);
+    std::vector<std::string> args(argv + 1, argv + argc);
+    ConsoleOutput out;
+    return RunTool(args, out);
 }
+#endif

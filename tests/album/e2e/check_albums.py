@@ -45,18 +45,71 @@ def correction(rate):
     return math.trunc(f) / f
 
 
-def analyse(member):
+def frame_header(h):
+    """(bitrate, rate, samples per frame, frame length, mpeg1, mono) of a Layer III header, or None."""
+    if len(h) < 4 or h[0] != 0xFF or (h[1] & 0xE0) != 0xE0 or (h[1] >> 1) & 3 != 1:
+        return None
+    mpeg1 = (h[1] >> 3) & 1
+    bitrate = (BITRATES_MPEG1_L3 if mpeg1 else BITRATES_MPEG2_L3)[h[2] >> 4]
+    index = (h[2] >> 2) & 3
+    if not bitrate or index == 3:
+        return None
+    rate = RATES[mpeg1][index]
+    length = (144 if mpeg1 else 72) * bitrate * 1000 // rate + ((h[2] >> 1) & 1)
+    return bitrate, rate, 1152 if mpeg1 else 576, length, mpeg1, h[3] >> 6 == 3
+
+
+def tags(member):
     tag_bytes = 0
     if member[:3] == b"ID3":
         s = member[6:10]
         tag_bytes = (s[0] << 21 | s[1] << 14 | s[2] << 7 | s[3]) + 10
     v1 = len(member) >= 128 and member[-128:-125] == b"TAG"
-    audio = len(member) - (128 if v1 else 0) - tag_bytes
-    h = member[tag_bytes:tag_bytes + 4]
-    mpeg1 = (h[1] >> 3) & 1
-    bitrate = (BITRATES_MPEG1_L3 if mpeg1 else BITRATES_MPEG2_L3)[h[2] >> 4]
-    rate = RATES[mpeg1][(h[2] >> 2) & 3]
-    return audio // (bitrate // 8), bitrate, rate
+    return tag_bytes, len(member) - (128 if v1 else 0) - tag_bytes
+
+
+def count_frames(member):
+    """The truth: the frames a decoder meets from the end of the ID3v2 tag on,
+    each one's length taken from its own header; their playing time in ms."""
+    pos, end = tags(member)[0], len(member)
+    frames, samples, rate = 0, 0, None
+    while pos + 4 <= end:
+        h = frame_header(member[pos:pos + 4])
+        if not h:
+            break
+        frames += 1
+        samples += h[2]
+        rate = h[1]
+        pos += h[3]
+    return frames, samples * 1000 / rate if rate else 0
+
+
+def analyse(member):
+    """The analysis as documented: the encoder's frame count in the first
+    frame when there is a usable one, else bytes over a frame's bit rate.
+    Returns (duration, bitrate, rate, source)."""
+    tag_bytes, audio = tags(member)
+    first = member[tag_bytes:tag_bytes + 2881]
+    h = frame_header(first)
+    bitrate, rate, spf, length, mpeg1, mono = h
+    xing = 4 + ((17 if mono else 32) if mpeg1 else (9 if mono else 17))
+    block = first[xing:xing + 4] in (b"Xing", b"Info") or first[36:40] == b"VBRI"
+    count = None
+    if first[xing:xing + 4] in (b"Xing", b"Info"):
+        flags = struct.unpack_from(">I", first, xing + 4)[0]
+        if flags & 1:
+            count = struct.unpack_from(">I", first, xing + 8)[0]
+    elif first[36:40] == b"VBRI":
+        count = struct.unpack_from(">I", first, 36 + 14)[0]
+    if count:
+        ms = (count + 1) * spf * 1000 // rate
+        if ms and 8 * ms <= audio * 8 <= 448 * ms:
+            return ms, (audio * 8 + ms // 2) // ms, rate, "frameCount"
+    if block:
+        following = frame_header(first[length:length + 4])
+        if following and following[1] == rate:
+            bitrate = following[0]
+    return audio // (bitrate // 8), bitrate, rate, "estimate"
 
 
 def readable(hexbytes):
@@ -89,11 +142,22 @@ def check_album(args, runner, path, want):
     tracks = [(n, o, s) for n, o, s in members if n.lower().endswith(b".mp3")]
     expect(f"{path}: track count", len(got["tracks"]), len(want["tracks"]))
     start = corrected_start = 0
+    true_start = 0.0
+    worst = 0.0
     artists = []
     for i, (t, w, (name, offset, size)) in enumerate(zip(got["tracks"], want["tracks"], tracks)):
         where = f"{path}: track {i}"
         member = data[offset:offset + size]
-        duration, bitrate, rate = analyse(member)
+        duration, bitrate, rate, source = analyse(member)
+        # Every track before this one may lose less than 1 ms to truncation.
+        error = t["start"] - true_start
+        worst = max(worst, abs(error))
+        if w.get("timing", "frameCount") == "frameCount":
+            expect(f"{where} start within {i} ms of the frames' time {true_start:.1f}",
+                   abs(error) <= i, True)
+        expect(f"{where} durationSource", t["durationSource"], w.get("timing", "frameCount"))
+        expect(f"{where} durationSource as analysed", t["durationSource"], source)
+        true_start += count_frames(member)[1]
         corrected = int(duration * correction(rate))
         if w.get("pictureFrameFirst"):
             body = member[10:]
@@ -115,6 +179,8 @@ def check_album(args, runner, path, want):
         corrected_start += corrected
         artists.append(w["artist"])
     expect(f"{path}: totalTime", got["totalTime"], start)
+    if tracks:
+        print(f"{os.path.basename(path)}: worst track start error {worst:.1f} ms over {len(tracks)} tracks")
     expect(f"{path}: mixedArtists", got["mixedArtists"], any(a != b for a, b in zip(artists, artists[1:])))
     expect(f"{path}: pictureHex", got["pictureHex"], want["picture"])
     expect(f"{path}: pictureTrack", got["pictureTrack"], want.get("pictureTrack"))
@@ -147,7 +213,9 @@ def main():
         path = os.path.join(args.material, name)
         for cmd in (["info", path], ["info", path, "--json"], ["check", path]):
             rc, out, err = run_tool(args, runner, *cmd)
-            expect(f"{' '.join(cmd)}: exit", rc, 2)
+            # A file that is no ZIP will not play as an album; one that cannot be read is an
+            # input error.
+            expect(f"{' '.join(cmd)}: exit", rc, 2 if name in manifest["notZip"] else 66)
             expect(f"{' '.join(cmd)}: message", bool(err.strip()) or "will not play" in out, True)
     rc, _, err = run_tool(args, runner, "frobnicate")
     expect("usage exit", rc, 64)

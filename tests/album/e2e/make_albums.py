@@ -82,8 +82,8 @@ def main():
              "sampleRate": 48000, "bitrate": 192, "pictureFrameFirst": True},
         ],
         "picture": b"cover.jpg".hex(),
-        "checkExit": 0,
-        "warnings": [],
+        "checkExit": 1,
+        "warnings": ["2 sampling rates (44100 Hz: 2 tracks, 48000 Hz: 1 track)"],
     }
 
     # Python's zipfile, stored; a folder name with a backslash before an untagged track.
@@ -101,7 +101,7 @@ def main():
         ],
         "picture": b"back.BMP".hex(),
         "checkExit": 1,
-        "warnings": ["is VBR"],
+        "warnings": ["2 sampling rates (22050 Hz: 1 track, 44100 Hz: 1 track)"],
     }
 
     # An album with problems: a compressed MP3 member and a compressed picture.

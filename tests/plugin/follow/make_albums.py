@@ -110,6 +110,18 @@ def main():
     info_zip(out, "ffmpeg_default.zip", os.path.join(work, "z7"),
              [(p, f"{i + 1:02d} ff.mp3") for i, p in enumerate(ff)])
 
+    # Japanese names in UTF-8: raw bytes from Info-ZIP, flagged by 7z and
+    # Python's zipfile.
+    japanese = ["01 さくら.mp3", "02 夜空.mp3", "03 ア.mp3", "04 東京の雨.mp3", "05 ヂ.mp3"]
+    info_zip(out, "utf8_infozip.zip", os.path.join(work, "z8"),
+             [(p, n) for p, n in zip(cbr, japanese)])
+    staging = os.path.join(work, "z9")
+    os.makedirs(staging)
+    for p, n in zip(v2, japanese):
+        shutil.copy(p, os.path.join(staging, n))
+    run("7z", "a", "-tzip", "-mx0", os.path.join(out, "utf8_7z.zip"), *japanese, cwd=staging)
+    python_zip(out, "utf8_python.zip", [(p, n) for p, n in zip(ff, japanese)])
+
     shutil.rmtree(work)
 
 

@@ -1,0 +1,296 @@
+// `mvl-album fix`: any ZIP archive rewritten so that it plays as an album.
+#include <cstdio>
+#include <cstring>
+#include <map>
+#include <memory>
+#include <set>
+
+#include "AlbumCheck.h"
+#include "AlbumWriter.h"
+#include "CommandSupport.h"
+#include "Commands.h"
+#include "ExitCodes.h"
+#include "MemberCapture.h"
+#include "NameEncoding.h"
+#include "PictureFile.h"
+#include "ToolFiles.h"
+#include "TrackOrder.h"
+#include "Utf8.h"
+#include "ZipReader.h"
+#include "album/CodePage.h"
+#include "album/LocalHeaderWalk.h"
+#include "album/MemberName.h"
+#include "album/TrackInfo.h"
+
+namespace {
+
+constexpr size_t kMaxTracks = 255;
+
+// A name is UTF-8 when the plug-in takes it for UTF-8 (album/MemberName.h:
+// flag bit 11, or well-formed UTF-8 as Info-ZIP stores names on Linux):
+// then it converts it, and so does fix, so that a character the code page
+// lacks can be named. Only the stored name is looked at, not a Unicode path
+// extra field.
+bool NameIsUtf8(const ZipEntry& e) {
+    if (e.Utf8Name()) {
+        return IsValidUtf8(e.name);
+    }
+    return MemberName(e.name, e.flags, std::string(), CodePage932()) != e.name;
+}
+
+// The part of a stored name behind its folders. In code page 932 bytes a
+// backslash may be the second byte of a character, so it is searched
+// character by character.
+std::string WithoutFolders(const std::string& name, bool utf8) {
+    const char* text = name.c_str();
+    const char* slash = std::strrchr(text, '/');
+    const char* back = utf8 ? std::strrchr(text, '\\') : FindLastChar(text, '\\', CodePage932());
+    const char* last = slash > back ? slash : back;
+    return last ? std::string(last + 1) : name;
+}
+
+struct FixMember {
+    const ZipEntry* entry;
+    std::string utf8Name; // behind its folders, for messages and conversion
+    std::string rawName;  // behind its folders, as stored
+    bool utf8 = false;
+    std::unique_ptr<MemberData> data;
+    MemberDigest digest;
+    std::unique_ptr<MemberCapture> capture;
+};
+
+std::string DefaultOutput(const std::string& in) {
+    std::string base = BaseName(in);
+    std::string stem = LowerExtension(base) == "zip" ? Stem(base) : base;
+    return FolderOf(in) + stem + "-album.zip";
+}
+
+// The member's bytes as they will be stored, or null after a message.
+std::unique_ptr<MemberData> OpenMember(IByteSource& file, const ZipEntry& e,
+                                       const std::string& label, Output& out) {
+    std::string problem;
+    if (e.Encrypted()) {
+        problem = "it is encrypted";
+    } else if (e.zip64) {
+        problem = "its sizes are kept in a ZIP64 record (4 GiB or more)";
+    } else if (!e.localHeaderOk) {
+        problem = "its local header is missing or runs past the end of the file";
+    } else if (e.method == 0) {
+        return StoredBytes(file, e.dataOffset, e.compressedSize);
+    } else if (e.method == 8) {
+        return DeflatedBytes(file, e.dataOffset, e.compressedSize, e.size);
+    } else {
+        problem = "its compression method " + std::to_string(e.method) + " is not supported";
+    }
+    out.Err("mvl-album: " + label + ": " + problem + "\n");
+    return nullptr;
+}
+
+// First pass: CRC, length and the parts the analysis reads, checked against
+// the central directory.
+bool DigestMember(FixMember& m, const std::string& label, Output& out) {
+    m.capture = std::make_unique<MemberCapture>();
+    ChunkSink keep = m.capture->Sink();
+    std::string reason;
+    m.digest = MemberDigest();
+    bool ok = m.data->Stream(
+        [&](const unsigned char* p, size_t n) {
+            m.digest.crc = Crc32Update(m.digest.crc, p, n);
+            m.digest.length += n;
+            return keep(p, n);
+        },
+        reason);
+    if (!ok) {
+        out.Err("mvl-album: " + label + ": " + reason + "\n");
+        return false;
+    }
+    if (m.digest.crc != m.entry->crc || m.digest.length != m.entry->size) {
+        char numbers[64];
+        std::snprintf(numbers, sizeof numbers,
+                      "CRC-32 %08x over %llu bytes, the archive says "
+                      "%08x over %u",
+                      m.digest.crc, static_cast<unsigned long long>(m.digest.length), m.entry->crc,
+                      m.entry->size);
+        out.Err("mvl-album: " + label + " is damaged: " + numbers + "\n");
+        return false;
+    }
+    return true;
+}
+
+bool HasHighByte(const std::string& s) {
+    for (unsigned char c : s) {
+        if (c >= 0x80) {
+            return true;
+        }
+    }
+    return false;
+}
+
+std::string Changes(const FixMember& m) {
+    std::vector<std::string> what;
+    const ZipEntry& e = *m.entry;
+    if (e.method == 8) {
+        what.push_back("inflated");
+    }
+    if (m.utf8 && HasHighByte(m.rawName)) {
+        what.push_back("name converted from UTF-8");
+    }
+    if (m.rawName != e.name) {
+        what.push_back("folder dropped from the name");
+    }
+    if (e.DataDescriptor()) {
+        what.push_back("data descriptor dropped");
+    }
+    if (e.extraLength > 0) {
+        what.push_back("extra field dropped");
+    }
+    std::string text;
+    for (const std::string& w : what) {
+        text += (text.empty() ? "" : ", ") + w;
+    }
+    return text;
+}
+
+} // namespace
+
+int RunFix(const ParsedArgs& args, Output& out) {
+    if (args.operands.size() != 1) {
+        out.Err("mvl-album: fix takes one archive\n");
+        return kExitUsage;
+    }
+    int codePage = kDefaultCodePage;
+    if (!CodePageOption(args, codePage, out)) {
+        return kExitUsage;
+    }
+    const std::string& inPath = args.operands[0];
+    std::string reason;
+    std::unique_ptr<IByteSource> file = OpenInput(inPath, reason);
+    if (!file) {
+        out.Err("mvl-album: " + inPath + ": " + reason + "\n");
+        return kExitCannotRead;
+    }
+    std::vector<ZipEntry> entries;
+    ZipReadResult read = ReadZipDirectory(*file, entries);
+    if (read != ZipReadResult::Ok) {
+        out.Err("mvl-album: " + inPath +
+                (read == ZipReadResult::Damaged ? ": its central directory is damaged"
+                 : BeginsWithLocalHeader(*file) ? ": it has no central directory (cut off?)"
+                                                : " is not a ZIP archive") +
+                "\n");
+        return kExitNotAlbum;
+    }
+    std::string target = args.Has("output") ? args.Value("output") : DefaultOutput(inPath);
+
+    std::vector<FixMember> tracks;
+    std::unique_ptr<FixMember> picture;
+    for (const ZipEntry& e : entries) {
+        if (e.IsFolder()) {
+            continue;
+        }
+        FixMember m;
+        m.entry = &e;
+        m.utf8 = NameIsUtf8(e);
+        m.rawName = WithoutFolders(e.name, m.utf8);
+        m.utf8Name = m.utf8 ? m.rawName : DecodeName(m.rawName, kDefaultCodePage);
+        std::string label = inPath + ": \"" + (m.utf8 ? e.name : DecodeName(e.name, 932)) + "\"";
+        PictureKind kind = PictureKindOfName(m.rawName);
+        bool isTrack = LowerExtension(m.rawName) == "mp3";
+        bool isPicture = !picture && (kind == PictureKind::Jpeg || kind == PictureKind::Bmp);
+        if (!isTrack && !isPicture) {
+            out.Out("note: dropped \"" + m.utf8Name + "\": " +
+                    (kind == PictureKind::None ? "neither audio nor the picture"
+                                               : "the album keeps one JPEG or BMP picture") +
+                    "\n");
+            continue;
+        }
+        m.data = OpenMember(*file, e, label, out);
+        if (!m.data || !DigestMember(m, label, out)) {
+            return kExitNotAlbum;
+        }
+        if (isTrack) {
+            tracks.push_back(std::move(m));
+        } else {
+            picture = std::make_unique<FixMember>(std::move(m));
+        }
+    }
+    if (tracks.empty()) {
+        out.Err("mvl-album: " + inPath + " holds no MP3 member: no album can be made of it\n");
+        return kExitNotAlbum;
+    }
+    if (tracks.size() > kMaxTracks) {
+        out.Err("mvl-album: " + inPath + " holds " + std::to_string(tracks.size()) +
+                " MP3 members: the plug-in reads 256 members, so an album holds at most 255 "
+                "tracks and its cover\n");
+        return kExitNotAlbum;
+    }
+
+    std::vector<size_t> order(tracks.size());
+    for (size_t i = 0; i < order.size(); ++i) {
+        order[i] = i;
+    }
+    if (args.Has("sort")) {
+        std::vector<OrderKey> keys;
+        for (FixMember& t : tracks) {
+            keys.push_back({t.utf8Name, ReadTrackNumbers(*t.capture, 0, t.capture->Size())});
+        }
+        OrderBasis basis;
+        order = AlbumOrder(keys, basis);
+        out.Out(basis == OrderBasis::Tags
+                    ? "Tracks in the order of their tags' disc and track numbers:\n"
+                    : "Tracks in the natural order of their names (not every track has its own "
+                      "track number in its tags):\n");
+    } else {
+        out.Out("Tracks in archive order:\n");
+    }
+
+    std::vector<PlannedMember> members;
+    std::set<std::string> printed;
+    std::vector<TrackProblem> problems;
+    std::map<int, int> rates;
+    bool named = true;
+    for (size_t k = 0; k < order.size(); ++k) {
+        FixMember& t = tracks[order[k]];
+        TrackInfo info;
+        info.Analyse(*t.capture, 0, t.capture->Size(), CodePage932());
+        PlannedMember m;
+        m.label = inPath + ": \"" + t.utf8Name + "\"";
+        bool ok;
+        if (t.utf8 || codePage != kDefaultCodePage || !HasHighByte(t.rawName)) {
+            ok = TrackMemberName(t.utf8Name, m.label, info.GetTitle(), static_cast<int>(k + 1),
+                                 codePage, args.Has("rename"), m.name, out);
+        } else {
+            m.name = t.rawName; // code page 932 bytes already
+            ok = true;
+        }
+        std::string changes = Changes(t);
+        std::string number = std::to_string(k + 1) + ".";
+        out.Out((number.size() < 4 ? std::string(4 - number.size(), ' ') : "") + number + " " +
+                t.utf8Name + (changes.empty() ? "" : " (" + changes + ")") + "\n");
+        if (!ok) {
+            named = false;
+            continue;
+        }
+        m.data = std::move(t.data);
+        m.digest = t.digest;
+        if (CheckTrackMember(*t.capture, 0, t.capture->Size(), m.name, problems)) {
+            ++rates[info.sampleRate];
+        }
+        members.push_back(std::move(m));
+    }
+    if (!named) {
+        return kExitNotAlbum;
+    }
+    if (picture) {
+        PlannedMember m;
+        m.label = inPath + ": \"" + picture->utf8Name + "\"";
+        m.name = CoverMemberName(PictureKindOfName(picture->rawName));
+        std::string changes = Changes(*picture);
+        out.Out("Picture: " + picture->utf8Name + ", stored last as " + m.name +
+                (changes.empty() ? "" : " (" + changes + ")") + "\n");
+        m.data = std::move(picture->data);
+        m.digest = picture->digest;
+        members.push_back(std::move(m));
+    }
+    PrintProblems(TrackProblemLines(problems, static_cast<int>(order.size()), rates), printed, out);
+    return WriteAlbumArchive(members, target, args.Has("force"), printed, out, &file);
+}
