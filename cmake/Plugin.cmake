@@ -7,6 +7,11 @@ file(GLOB MVL_PLUGIN_SOURCES CONFIGURE_DEPENDS
   ${CMAKE_SOURCE_DIR}/panels/*.cpp
   ${CMAKE_SOURCE_DIR}/settings/*.cpp)
 
+# The runtime stand-ins of the shipped DLL (host/LeanRuntime.cpp) are not
+# for the tests, which keep the runtime's exceptions.
+set(MVL_PLUGIN_LEAN_RUNTIME ${CMAKE_SOURCE_DIR}/host/LeanRuntime.cpp)
+list(REMOVE_ITEM MVL_PLUGIN_SOURCES ${MVL_PLUGIN_LEAN_RUNTIME})
+
 # Sources whose string literals hold Japanese texts for ANSI calls: their
 # execution character set is code page 932, the code page of the plug-in's
 # users. Add a file here when it starts to carry such a text.
@@ -36,6 +41,7 @@ if(MVL_PLUGIN_SOURCES AND TARGET mvl_album)
     # objects: the size and thread-callback checks read it.
     add_library(gen_MvlList SHARED
       $<TARGET_OBJECTS:mvl_plugin_objs>
+      ${MVL_PLUGIN_LEAN_RUNTIME}
       ${CMAKE_SOURCE_DIR}/resources/gen_MvlList.rc
       ${CMAKE_SOURCE_DIR}/host/gen_MvlList.def)
     set_target_properties(gen_MvlList PROPERTIES PREFIX "" OUTPUT_NAME gen_MvlList)

@@ -8,7 +8,9 @@ endif()
 
 string(REPLACE "-O3" "-Os" CMAKE_C_FLAGS_RELEASE "${CMAKE_C_FLAGS_RELEASE}")
 string(REPLACE "-O3" "-Os" CMAKE_CXX_FLAGS_RELEASE "${CMAKE_CXX_FLAGS_RELEASE}")
-add_compile_options(-ffunction-sections -fdata-sections)
+# Nothing here throws or catches: no exception code, no unwind tables.
+add_compile_options(-ffunction-sections -fdata-sections -fno-exceptions
+  -fno-asynchronous-unwind-tables)
 add_link_options(-Wl,--gc-sections -s
   -Wl,--major-os-version,5 -Wl,--minor-os-version,1
   -Wl,--major-subsystem-version,5 -Wl,--minor-subsystem-version,1)

@@ -23,8 +23,9 @@ int SaturateToInt(int64_t value) {
 void CMainWnd::OnTimer() {
     FollowOutputTime();
     // The list's playing row follows playback whichever panel is shown, so
-    // that codes 5 and 11 follow it in window-shade mode too.
-    if (m_TrackList.outputTime != -1) {
+    // that codes 5 and 11 follow it in window-shade mode too; while the host
+    // plays nothing (stopped) it keeps its last value.
+    if (m_TrackList.outputTime >= 0) {
         m_ListPanel.FollowPlaying(m_TrackList.curIndex);
     }
     FollowPlaylist();

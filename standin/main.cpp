@@ -17,7 +17,9 @@
 //     --exit-after S         close the host after S seconds
 //     --destroy-first        at close, destroy the main window before the
 //                            plug-ins' quit routines run
-//     --log                  print every message and command received to stdout
+//     --log                  print every message and command received to stdout,
+//                            and each archive member as its decoding begins
+//                            ("decode ENTRY MEMBER NAME")
 //     --settings-folder DIR  the folder message 335 names (default: Settings
 //                            beside the EXE)
 //     --no-settings-folder   answer message 335 with 0, as a host without one

@@ -74,6 +74,33 @@ TEST(AlbumClockTest, EmptyTracksAreSkippedAndAnEmptyAlbumIsPastItsEnd) {
     EXPECT_EQ(place.posMs, 501);
 }
 
+// Claimed lengths from the file can be anything: the sums are 64-bit, so
+// nothing wraps and the end of the album stays past every host time.
+TEST(AlbumClockTest, ExtremeLengthsAndTimesNeitherWrapNorOverflow) {
+    CTrackList list;
+    AddTrack(list, INT_MAX, 44100);
+    AddTrack(list, -5, 48000); // no length
+    AddTrack(list, INT_MAX, 22050);
+    const struct {
+        ClockAnchor anchor;
+        int64_t host;
+        int index;
+    } cases[] = {
+        {{0, 0}, INT_MAX, 2},
+        {{INT_MAX, INT_MAX}, INT_MAX, 2},
+        {{INT_MAX - 1, INT_MAX - 1}, INT_MAX, 2},
+        {{int64_t{INT_MAX} * 3, INT_MAX}, INT_MAX, 3},
+        {{-50, 0}, 10, 0},
+    };
+    for (const auto& c : cases) {
+        for (int corrected : {0, 1}) {
+            const AlbumPlace place = LocateHostTime(list, c.anchor, c.host, corrected);
+            EXPECT_EQ(place.index, c.index) << c.anchor.realMs << ", " << corrected;
+            EXPECT_GT(place.posMs, 0);
+        }
+    }
+}
+
 TEST(AlbumClockTest, KeepsTheAnchorAcrossJumpsSeeksAndPauses) {
     CAlbumClock clock;
     clock.Reset(1000);

@@ -276,7 +276,7 @@ TEST(SkinBitmap, IsTheRealResource) {
     GetObjectA(desk.skin, sizeof bm, &bm);
     EXPECT_EQ(bm.bmWidth, 280);
     EXPECT_EQ(bm.bmHeight, 186);
-    EXPECT_EQ(bm.bmBitsPixel, 24);
+    EXPECT_EQ(bm.bmBitsPixel, 8) << "an 8-bit bitmap: the skin has 21 colours";
     // The title filler and the side tiles repeat without a seam: the filler's
     // first and last columns, and the tiles' first and last rows, agree with
     // the pieces they meet.

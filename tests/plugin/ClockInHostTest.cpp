@@ -194,7 +194,8 @@ struct ClockCase {
     const char* what;
     std::vector<Track> (*tracks)();
     Start start;
-    int track; // the track played (JumpToTrack, HostSeek)
+    int track;           // the track played (JumpToTrack, HostSeek)
+    bool shaded = false; // the one-line bar, which has no elapsed read-out
 };
 
 TEST_F(ClockInHostTest, RepeatRestartsInTheLastRealSecondAndTheCodesNameTheMemberDecoded) {
@@ -209,13 +210,16 @@ TEST_F(ClockInHostTest, RepeatRestartsInTheLastRealSecondAndTheCodesNameTheMembe
         {"mixed, jump to 3", MixedTracks, Start::JumpToTrack, 2},
         {"mixed, jump to 5", MixedTracks, Start::JumpToTrack, 4},
         {"mixed, host seek into 4", MixedTracks, Start::HostSeek, 3},
+        {"ten tracks, jump to 9, shaded", TenTracks, Start::JumpToTrack, 8, true},
+        {"mixed, host seek into 3, shaded", MixedTracks, Start::HostSeek, 2, true},
     };
     std::vector<COLORREF> zero; // the read-out at the start of the first track
     for (const ClockCase& c : cases) {
         SCOPED_TRACE(c.what);
         NewHost();
         watch = Watch();
-        StartAlbum(c.tracks(), "Repeat=1\nWinampButtonHook=0\n");
+        StartAlbum(c.tracks(), c.shaded ? "Repeat=1\nWinampButtonHook=0\nWindowShade=1\n"
+                                        : "Repeat=1\nWinampButtonHook=0\n");
         host().Play();
         Step();
         if (zero.empty()) {
@@ -236,7 +240,7 @@ TEST_F(ClockInHostTest, RepeatRestartsInTheLastRealSecondAndTheCodesNameTheMembe
         }
         Step();
         EXPECT_EQ(Code(5), c.track);
-        if (c.start != Start::HostSeek) {
+        if (c.start != Start::HostSeek && !c.shaded) {
             EXPECT_EQ(Differing(Readout(), zero), 0) << "the elapsed read-out starts at 00:00";
         }
         ASSERT_TRUE(PlayUntilAJump(250000));
@@ -249,7 +253,8 @@ TEST_F(ClockInHostTest, RepeatRestartsInTheLastRealSecondAndTheCodesNameTheMembe
 }
 
 // An hour of use on a fifteen-track album at 44.1 and 48 kHz: playing
-// through, jumps to every track, the host's own seeks, repeat and shuffle.
+// through, jumps to every track, the host's own seeks, a pause, repeat and
+// shuffle.
 // On every tick away from a member's edge codes 5 and 11 name the member
 // being decoded, and repeat and shuffle cut no track short by more than a
 // tick beyond its last second.
@@ -272,6 +277,9 @@ TEST_F(ClockInHostTest, AScriptedHourFollowsTheMemberDecodedOnEveryTick) {
         host().SetOutputTime(static_cast<int>((i * 7 + 3) % 15 * 240000 + (i * 37000) % 200000));
         PlayFor(60000);
     }
+    host().TogglePause(); // paused for a while: the clock stands, the wall time runs
+    PlayFor(10000);
+    host().TogglePause();
     host().SendCommand(kToggleRepeat); // repeat, through the hooked host button
     Code(16);
     PlayFor(2 * 240000);
@@ -281,7 +289,7 @@ TEST_F(ClockInHostTest, AScriptedHourFollowsTheMemberDecodedOnEveryTick) {
     host().Stop();
     host().SendCommand(kToggleShuffle); // picks at once
     Code(12);                           // play from the stopped state: a new shuffle cycle
-    PlayFor(5 * 240000 + 62000);
+    PlayFor(5 * 240000 + 52000);
 
     const int minutes = watch.ticks * kTickMs / 60000;
     std::printf("scripted hour: %d min, %d ticks, %d judged, %d with code 5/11 not the member "

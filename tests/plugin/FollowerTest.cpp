@@ -256,9 +256,10 @@ TEST_F(FollowerTest, ASeekMadeElsewhereReanchorsTheFollower) {
     Tick(2000000, 200);
     EXPECT_EQ(wnd->m_TrackList.curIndex, 8);
     EXPECT_EQ(wnd->m_TrackList.curPos, 80001);
-    // Forward within what the wall time allows: playing on.
+    // Forward within what the wall time allows: playing on, 34 frames of
+    // 26 host ms, 884 host ms for 888.2 real ms.
     Tick(HostClock(2000000, 900, 44100), 1000);
-    EXPECT_EQ(wnd->m_TrackList.curPos, 80001 + 26 * 34 * 1000 / 995);
+    EXPECT_EQ(wnd->m_TrackList.curPos, 80001 + 888);
 }
 
 TEST_F(FollowerTest, StopAndAnotherFileStartTheClockFromZero) {
@@ -383,6 +384,8 @@ TEST_F(FollowerTest, TimesAtTheEndsOfTheRangeMakeNoJump) {
             }
             EXPECT_TRUE(host.log.empty());
             EXPECT_EQ(wnd->m_TrackList.curIndex, t < 0 ? -1 : 2);
+            // No time is no playing row either: code 5 keeps its value.
+            EXPECT_EQ(wnd->m_ListPanel.m_nShownPlaying, t < 0 ? 0 : 2);
         }
     }
 }

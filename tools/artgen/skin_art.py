@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Draws the plug-in's skin bitmap (resource 105): 280 x 186 pixels, 24 bits.
+"""Draws the plug-in's skin bitmap (resource 105): 280 x 186 pixels.
 
     tools/artgen/skin_art.py [OUTPUT.bmp]          (default: resources/skin.bmp)
     tools/artgen/skin_art.py --preview W H OUT.bmp  (the normal window composed
@@ -14,7 +14,7 @@ direction, so any run of them, cut short or not, joins without a seam.
 """
 import sys
 
-from winfiles import bmp_24
+from winfiles import bmp_8, bmp_24
 
 WIDTH, HEIGHT = 280, 186
 
@@ -94,6 +94,23 @@ class Canvas:
     def write_bmp(self, path):
         with open(path, "wb") as f:
             f.write(bmp_24(self.px))
+
+    def write_bmp_8(self, path):
+        """An 8-bit BMP: the skin has a few dozen colours, so a palette holds
+        them exactly, at a third of the 24-bit file (the DLL carries it)."""
+        palette, index, rows = [], {}, []
+        for line in self.px:
+            row = []
+            for colour in line:
+                if colour not in index:
+                    index[colour] = len(palette)
+                    palette.append(colour)
+                row.append(index[colour])
+            rows.append(row)
+        if len(palette) > 256:
+            raise SystemExit("skin_art: %d colours do not fit an 8-bit palette" % len(palette))
+        with open(path, "wb") as f:
+            f.write(bmp_8(self.width, self.height, rows, palette))
 
 
 # --- rows and columns shared by the pieces that meet ---------------------------
@@ -492,7 +509,7 @@ def main(argv):
         compose(skin, w, h, focused=len(argv) < 6).write_bmp(path)
         return
     path = argv[1] if len(argv) > 1 else "resources/skin.bmp"
-    skin.write_bmp(path)
+    skin.write_bmp_8(path)
 
 
 if __name__ == "__main__":

@@ -245,9 +245,9 @@ std::vector<std::string> TrackProblemLines(const std::vector<TrackProblem>& prob
     };
     static const Kind kKinds[] = {
         {TrackProblemKind::NoFrameHeader, "tracks will show a wrong time and may not play: ",
-         "; the file is damaged or no MP3: encode it again"},
+         "; such a file is damaged or no MP3: encode it again"},
         {TrackProblemKind::Vbr, "tracks will show a wrong time: ",
-         "; re-encode them at a constant bit rate, or let the encoder write its Xing header "
+         "; re-encode at a constant bit rate, or let the encoder write its Xing header "
          "(lame without -t)"},
     };
     std::vector<std::string> lines;

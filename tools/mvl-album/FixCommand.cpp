@@ -25,6 +25,9 @@
 namespace {
 
 constexpr size_t kMaxTracks = 255;
+// The beginning of a track kept for its analysis: its ID3v2 tag (covers
+// included, as taggers write them) and its first frames.
+constexpr uint32_t kAnalysedBytes = 4u << 20;
 
 // A name is UTF-8 when the plug-in takes it for UTF-8 (album/MemberName.h:
 // flag bit 11, or well-formed UTF-8 as Info-ZIP stores names on Linux):
@@ -56,7 +59,14 @@ struct FixMember {
     bool utf8 = false;
     std::unique_ptr<MemberData> data;
     MemberDigest digest;
-    std::unique_ptr<MemberCapture> capture;
+    // A track's analysis, made from the first pass; the bytes it was made
+    // of are not kept, so one member's beginning is held at a time.
+    std::string storedName; // in the album's code page
+    bool named = false;
+    TrackNumbers numbers;
+    int sampleRate = 0;
+    bool validHeader = false;
+    std::vector<TrackProblem> problems;
 };
 
 std::string DefaultOutput(const std::string& in) {
@@ -88,9 +98,8 @@ std::unique_ptr<MemberData> OpenMember(IByteSource& file, const ZipEntry& e,
 
 // First pass: CRC, length and the parts the analysis reads, checked against
 // the central directory.
-bool DigestMember(FixMember& m, const std::string& label, Output& out) {
-    m.capture = std::make_unique<MemberCapture>();
-    ChunkSink keep = m.capture->Sink();
+bool DigestMember(FixMember& m, MemberCapture& capture, const std::string& label, Output& out) {
+    ChunkSink keep = capture.Sink();
     std::string reason;
     m.digest = MemberDigest();
     bool ok = m.data->Stream(
@@ -151,6 +160,25 @@ std::string Changes(const FixMember& m) {
     return text;
 }
 
+// Names the track and analyses it as the plug-in will, from what the first
+// pass kept. number names a track whose name the code page cannot hold (with
+// --rename) when its tags have no title.
+void AnalyseTrack(FixMember& t, MemberCapture& capture, int number, int codePage, bool rename,
+                  const std::string& label, Output& out) {
+    TrackInfo info;
+    info.Analyse(capture, 0, capture.Size(), CodePage932());
+    if (t.utf8 || codePage != kDefaultCodePage || !HasHighByte(t.rawName)) {
+        t.named = TrackMemberName(t.utf8Name, label, info.GetTitle(), number, codePage, rename,
+                                  t.storedName, out);
+    } else {
+        t.storedName = t.rawName; // code page 932 bytes already
+        t.named = true;
+    }
+    t.numbers = ReadTrackNumbers(capture, 0, capture.Size());
+    t.sampleRate = info.sampleRate;
+    t.validHeader = CheckTrackMember(capture, 0, capture.Size(), t.storedName, t.problems);
+}
+
 } // namespace
 
 int RunFix(const ParsedArgs& args, Output& out) {
@@ -204,10 +232,13 @@ int RunFix(const ParsedArgs& args, Output& out) {
             continue;
         }
         m.data = OpenMember(*file, e, label, out);
-        if (!m.data || !DigestMember(m, label, out)) {
+        MemberCapture capture(isTrack ? kAnalysedBytes : 0);
+        if (!m.data || !DigestMember(m, capture, label, out)) {
             return kExitNotAlbum;
         }
         if (isTrack) {
+            AnalyseTrack(m, capture, static_cast<int>(tracks.size() + 1), codePage,
+                         args.Has("rename"), inPath + ": \"" + m.utf8Name + "\"", out);
             tracks.push_back(std::move(m));
         } else {
             picture = std::make_unique<FixMember>(std::move(m));
@@ -228,19 +259,26 @@ int RunFix(const ParsedArgs& args, Output& out) {
     for (size_t i = 0; i < order.size(); ++i) {
         order[i] = i;
     }
+    std::vector<OrderKey> keys;
+    for (const FixMember& t : tracks) {
+        keys.push_back({t.utf8Name, t.numbers});
+    }
+    OrderBasis basis;
+    std::vector<size_t> albumOrder = AlbumOrder(keys, basis);
+    const char* basisText = basis == OrderBasis::Tags
+                                ? "the order of their tags' disc and track numbers"
+                                : "the natural order of their names";
     if (args.Has("sort")) {
-        std::vector<OrderKey> keys;
-        for (FixMember& t : tracks) {
-            keys.push_back({t.utf8Name, ReadTrackNumbers(*t.capture, 0, t.capture->Size())});
-        }
-        OrderBasis basis;
-        order = AlbumOrder(keys, basis);
-        out.Out(basis == OrderBasis::Tags
-                    ? "Tracks in the order of their tags' disc and track numbers:\n"
-                    : "Tracks in the natural order of their names (not every track has its own "
-                      "track number in its tags):\n");
+        order = albumOrder;
+        out.Out(std::string("Tracks in ") + basisText +
+                (basis == OrderBasis::Tags
+                     ? ":\n"
+                     : " (not every track has its own track number in its tags):\n"));
     } else {
         out.Out("Tracks in archive order:\n");
+        if (albumOrder != order) {
+            out.Out(std::string("note: --sort puts them in ") + basisText + "\n");
+        }
     }
 
     std::vector<PlannedMember> members;
@@ -250,30 +288,22 @@ int RunFix(const ParsedArgs& args, Output& out) {
     bool named = true;
     for (size_t k = 0; k < order.size(); ++k) {
         FixMember& t = tracks[order[k]];
-        TrackInfo info;
-        info.Analyse(*t.capture, 0, t.capture->Size(), CodePage932());
-        PlannedMember m;
-        m.label = inPath + ": \"" + t.utf8Name + "\"";
-        bool ok;
-        if (t.utf8 || codePage != kDefaultCodePage || !HasHighByte(t.rawName)) {
-            ok = TrackMemberName(t.utf8Name, m.label, info.GetTitle(), static_cast<int>(k + 1),
-                                 codePage, args.Has("rename"), m.name, out);
-        } else {
-            m.name = t.rawName; // code page 932 bytes already
-            ok = true;
-        }
         std::string changes = Changes(t);
         std::string number = std::to_string(k + 1) + ".";
         out.Out((number.size() < 4 ? std::string(4 - number.size(), ' ') : "") + number + " " +
                 t.utf8Name + (changes.empty() ? "" : " (" + changes + ")") + "\n");
-        if (!ok) {
+        if (!t.named) {
             named = false;
             continue;
         }
+        PlannedMember m;
+        m.label = inPath + ": \"" + t.utf8Name + "\"";
+        m.name = t.storedName;
         m.data = std::move(t.data);
         m.digest = t.digest;
-        if (CheckTrackMember(*t.capture, 0, t.capture->Size(), m.name, problems)) {
-            ++rates[info.sampleRate];
+        problems.insert(problems.end(), t.problems.begin(), t.problems.end());
+        if (t.validHeader) {
+            ++rates[t.sampleRate];
         }
         members.push_back(std::move(m));
     }
