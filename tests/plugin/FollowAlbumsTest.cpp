@@ -27,8 +27,9 @@ std::string TextAt(LRESULT address) {
 }
 
 // The plug-in ticks every 200 ms; ticking every 10 ms of playing shows how
-// close to a boundary its view changes.
-constexpr int kTickMs = 10;
+// close to a boundary its view changes (25 ms where jumps are the point).
+constexpr int kFineTickMs = 10;
+constexpr int kTickMs = 25;
 
 // A member name as the plug-in holds it: a UTF-8 name in the ANSI code page.
 std::string AnsiName(const std::string& raw) {
@@ -66,7 +67,8 @@ protected:
         int seekMs;
     };
 
-    Result PlayThrough(const std::string& path, const std::vector<Action>& actions = {}) {
+    Result PlayThrough(const std::string& path, int tickMs,
+                       const std::vector<Action>& actions = {}) {
         Result result;
         size_t nextAction = 0;
         int playedMs = 0;
@@ -78,8 +80,8 @@ protected:
         host().Play();
         Tick();
         while (host().State() == standin::PlayState::Playing) {
-            host().AdvanceClock(kTickMs);
-            playedMs += kTickMs;
+            host().AdvanceClock(tickMs);
+            playedMs += tickMs;
             for (; nextAction < actions.size() && actions[nextAction].atMs <= playedMs;
                  ++nextAction) {
                 const Action& action = actions[nextAction];
@@ -121,7 +123,7 @@ protected:
 TEST_P(FollowAlbumsTest, TheShownTrackIsTheMemberBeingDecoded) {
     const std::string path = MaterialFolder() + GetParam();
     ASSERT_NE(GetFileAttributesA(path.c_str()), INVALID_FILE_ATTRIBUTES) << path;
-    const Result result = PlayThrough(path);
+    const Result result = PlayThrough(path, kFineTickMs);
     std::printf("[ figure   ] %s: %d ticks, %d on another track, the farthest %.1f ms from a "
                 "boundary\n",
                 GetParam(), result.ticks, result.mismatched, result.worstMs);
@@ -138,14 +140,15 @@ TEST_P(FollowAlbumsTest, TheShownTrackIsTheMemberBeingDecoded) {
 TEST_P(FollowAlbumsTest, AfterJumpsAndHostSeeksTheShownTrackIsStillTheMemberDecoded) {
     const std::string path = MaterialFolder() + GetParam();
     ASSERT_NE(GetFileAttributesA(path.c_str()), INVALID_FILE_ATTRIBUTES) << path;
-    const Result result = PlayThrough(path, {{1000, 14, 0},
-                                             {2500, 14, 0},
-                                             {3500, 0, 1500},
-                                             {4500, 16, 0},
-                                             {5500, 0, 9000},
-                                             {6500, 13, 0},
-                                             {7500, 15, 0},
-                                             {8500, 0, 12000}});
+    const Result result = PlayThrough(path, kTickMs,
+                                      {{1000, 14, 0},
+                                       {2500, 14, 0},
+                                       {3500, 0, 1500},
+                                       {4500, 16, 0},
+                                       {5500, 0, 9000},
+                                       {6500, 13, 0},
+                                       {7500, 15, 0},
+                                       {8500, 0, 12000}});
     std::printf("[ figure   ] %s with jumps and seeks: %d ticks, %d on another track, the "
                 "farthest %.1f ms from a boundary\n",
                 GetParam(), result.ticks, result.mismatched, result.worstMs);
@@ -157,8 +160,9 @@ TEST_P(FollowAlbumsTest, AfterJumpsAndHostSeeksTheShownTrackIsStillTheMemberDeco
 INSTANTIATE_TEST_SUITE_P(Encoders, FollowAlbumsTest,
                          ::testing::Values("lame_cbr128.zip", "lame_cbr320_48k.zip",
                                            "mixed_48k_44k.zip", "mpeg2_22k.zip", "lame_v2.zip",
-                                           "lame_abr160.zip", "ffmpeg_default.zip",
-                                           "utf8_infozip.zip", "utf8_7z.zip", "utf8_python.zip"),
+                                           "lame_v0_48k.zip", "lame_abr160.zip",
+                                           "ffmpeg_default.zip", "utf8_infozip.zip", "utf8_7z.zip",
+                                           "utf8_python.zip"),
                          [](const ::testing::TestParamInfo<const char*>& album) {
                              std::string name = album.param;
                              name = name.substr(0, name.find('.'));

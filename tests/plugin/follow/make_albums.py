@@ -104,6 +104,8 @@ def main():
     v2 = tracks("vbr", lambda n, s, f: lame(work, n, 44100, s, ["-V", "2"], freq=f))
     info_zip(out, "lame_v2.zip", os.path.join(work, "z5"),
              [(p, f"{i + 1:02d} vbr.mp3") for i, p in enumerate(v2)] + [(cover, "cover.jpg")])
+    v0 = tracks("vzero", lambda n, s, f: lame(work, n, 48000, s, ["-V", "0"], freq=f))
+    python_zip(out, "lame_v0_48k.zip", [(p, f"{i + 1:02d} v0.mp3") for i, p in enumerate(v0)])
     abr = tracks("abr", lambda n, s, f: lame(work, n, 44100, s, ["--abr", "160"], freq=f))
     python_zip(out, "lame_abr160.zip", [(p, f"{i + 1:02d} abr.mp3") for i, p in enumerate(abr)])
     ff = tracks("ff", lambda n, s, f: ffmpeg(work, n, 44100, s, freq=f))
