@@ -283,6 +283,17 @@ TEST(FixTest, InflatesConvertsNamesAndPutsThePictureLast) {
     EXPECT_EQ(ReadBack(f.Read("sorted.zip")).titles, (Names{"Two", "One"}));
 }
 
+TEST(FixTest, NamesLeftEqualByDroppedFoldersAreKeptApart) {
+    ToolFolder f;
+    std::string path = f.Write(
+        "in.zip", ZipWriter().Add("CD1/01.mp3", Track("a")).Add("CD2/01.MP3", Track("b")).Build());
+    ToolRun r = Tool({"fix", path});
+    ASSERT_EQ(r.exit, 0) << r.out << r.err;
+    EXPECT_NE(r.out.find("another track has its name; stored as \"01 (2).MP3\""), std::string::npos)
+        << r.out;
+    EXPECT_EQ(ReadBack(f.Read("in-album.zip")).members, (Names{"01.mp3", "01 (2).MP3"}));
+}
+
 TEST(FixTest, ADamagedMemberFailsTheRunAndWritesNothing) {
     Bytes track = Track("t");
     Bytes in = ZipWriter().Add("a.mp3", track).Build();

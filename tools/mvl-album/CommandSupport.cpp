@@ -51,3 +51,25 @@ bool TrackMemberName(const std::string& utf8Name, const std::string& label,
             "\"\n");
     return true;
 }
+
+namespace {
+
+std::string AsciiUpper(std::string s) {
+    for (char& c : s) {
+        c = c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+    }
+    return s;
+}
+
+} // namespace
+
+std::string UniqueMemberName(const std::string& name, std::set<std::string>& used) {
+    std::string candidate = name;
+    size_t dot = name.rfind('.');
+    std::string stem = dot == std::string::npos ? name : name.substr(0, dot);
+    std::string extension = dot == std::string::npos ? "" : name.substr(dot);
+    for (int n = 2; !used.insert(AsciiUpper(candidate)).second; ++n) {
+        candidate = stem + " (" + std::to_string(n) + ")" + extension;
+    }
+    return candidate;
+}

@@ -1,6 +1,7 @@
 #pragma once
 // Pieces `make` and `fix` share: the code page option and the naming of
 // tracks in that code page.
+#include <set>
 #include <string>
 
 #include "ArgParser.h"
@@ -17,6 +18,11 @@ bool CodePageOption(const ParsedArgs& args, int& codePage, Output& out);
 bool TrackMemberName(const std::string& utf8Name, const std::string& label,
                      const std::string& cp932Title, int number, int codePage, bool rename,
                      std::string& stored, Output& out);
+
+// name, or when a member of that name (ASCII letter case ignored, as the
+// plug-in's lookup by name compares) is in used already, name with " (2)",
+// " (3)"... before its extension; the result is added to used.
+std::string UniqueMemberName(const std::string& name, std::set<std::string>& used);
 
 // The code page's name in messages: "code page 932".
 std::string CodePageName(int codePage);

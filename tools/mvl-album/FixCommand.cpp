@@ -284,6 +284,7 @@ int RunFix(const ParsedArgs& args, Output& out) {
     std::vector<PlannedMember> members;
     std::set<std::string> printed;
     std::vector<TrackProblem> problems;
+    std::set<std::string> usedNames;
     std::map<int, int> rates;
     bool named = true;
     for (size_t k = 0; k < order.size(); ++k) {
@@ -298,7 +299,12 @@ int RunFix(const ParsedArgs& args, Output& out) {
         }
         PlannedMember m;
         m.label = inPath + ": \"" + t.utf8Name + "\"";
-        m.name = t.storedName;
+        // Folders dropped from the names may leave two of one name.
+        m.name = UniqueMemberName(t.storedName, usedNames);
+        if (m.name != t.storedName) {
+            out.Out("note: " + m.label + ": another track has its name; stored as \"" +
+                    DecodeName(m.name, codePage) + "\"\n");
+        }
         m.data = std::move(t.data);
         m.digest = t.digest;
         problems.insert(problems.end(), t.problems.begin(), t.problems.end());

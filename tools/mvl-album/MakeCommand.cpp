@@ -153,6 +153,15 @@ int ChooseCover(const ParsedArgs& args, const Inputs& in, std::unique_ptr<IByteS
         out.Err("mvl-album: " + path + ": " + reason + "\n");
         return kExitCannotRead;
     }
+    uint64_t length = 0;
+    if (!InputLength(path, length, reason)) {
+        out.Err("mvl-album: " + path + ": " + reason + "\n");
+        return kExitCannotRead;
+    }
+    if (length > 0xFFFFFFFFull) {
+        out.Err("mvl-album: " + path + " has 4 GiB or more: no cover of an album\n");
+        return kExitNotAlbum;
+    }
     kind = SniffPicture(*file);
     if (kind == PictureKind::Png) {
         out.Err("mvl-album: " + path +
@@ -220,6 +229,7 @@ int RunMake(const ParsedArgs& args, Output& out) {
 
     std::vector<PlannedMember> members;
     std::set<std::string> printed;
+    std::set<std::string> usedNames;
     std::map<int, int> rates;
     bool named = true;
     for (size_t k = 0; k < order.size(); ++k) {
@@ -233,6 +243,12 @@ int RunMake(const ParsedArgs& args, Output& out) {
                              args.Has("rename"), m.name, out)) {
             named = false;
             continue;
+        }
+        std::string unique = UniqueMemberName(m.name, usedNames);
+        if (unique != m.name) {
+            out.Out("note: " + t.path + ": another track has its name; stored as \"" +
+                    DecodeName(unique, codePage) + "\"\n");
+            m.name = unique;
         }
         m.data = StoredBytes(*t.file, 0, t.size);
         members.push_back(std::move(m));

@@ -31,7 +31,8 @@ bool FindEndRecord(IByteSource& file, uint32_t& at) {
     }
     for (uint32_t i = span - kEndRecordBytes + 1; i-- > 0;) {
         const unsigned char* p = reinterpret_cast<const unsigned char*>(tail.data()) + i;
-        if (Le32(p) == kEndSignature && i + kEndRecordBytes + Le16(p + 20) == span) {
+        // The last record whose comment fits in the file (bytes may follow it).
+        if (Le32(p) == kEndSignature && i + kEndRecordBytes + Le16(p + 20) <= span) {
             at = size - span + i;
             return true;
         }
