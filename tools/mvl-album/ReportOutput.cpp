@@ -160,6 +160,7 @@ std::string FormatListing(const AlbumReport& r, const std::string& path) {
         std::snprintf(line, sizeof line, "%3u  %6s  %6s  %5d Hz  %3d kbit/s  %-8s  ",
                       static_cast<unsigned>(i + 1), MinutesSeconds(t.duration).c_str(),
                       MinutesSeconds(t.start).c_str(), t.sampleRate, t.bitrate, source);
+        // The texts as the plug-in draws them (UTF-16 forms: ☕ stays ☕).
         std::string text = Utf8Of(t.artistText);
         text += text.empty() ? Utf8Of(t.titleText) : " - " + Utf8Of(t.titleText);
         out += line + text + "\n";
