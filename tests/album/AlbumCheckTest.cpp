@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "AlbumCheck.h"
+#include "CountingByteSource.h"
 #include "Fixtures.h"
 
 namespace {
@@ -121,3 +122,30 @@ TEST(AlbumCheckTest, ReportsEachProblem) {
 }
 
 } // namespace
+
+// The check reads the album once: its header walk, then the load, which
+// hands each track's analysis to the track checks, all through read-ahead.
+TEST(AlbumCheckTest, ReadsTheAlbumOnce) {
+    constexpr int kMembers = 16;
+    ZipWriter zip;
+    for (int i = 0; i < kMembers; ++i) {
+        Bytes picture =
+            Concat({ToBytes(std::string("\0image/jpeg\0\x03\0", 14)), Bytes(20000, 0xD8)});
+        Bytes tag = Id3v2Builder(3)
+                        .Text("TIT2", 0, ToBytes("Title " + std::to_string(i)))
+                        .Frame("APIC", picture)
+                        .Padding(1024)
+                        .Build();
+        zip.Add(std::to_string(i) + ".mp3",
+                Concat({tag, MpegAudio({}, 40000), Id3v1("v1", "artist")}));
+    }
+    const Bytes file = zip.Build();
+    MemoryByteSource memory(file);
+    CountingByteSource counted(memory);
+    const CheckResult result = CheckAlbum(counted);
+    ASSERT_TRUE(result.album);
+    EXPECT_TRUE(result.problems.empty());
+    // The walk takes one read a member, the load with the track checks
+    // about three and a half; analysing every member again took two more.
+    EXPECT_LE(counted.reads, 9 * kMembers / 2 + 4);
+}

@@ -202,6 +202,11 @@ bool CheckTrackMember(IByteSource& file, uint32_t offset, uint32_t size, const s
                       std::vector<TrackProblem>& problems) {
     TrackInfo info;
     info.Analyse(file, offset, size, CodePage932());
+    return CheckAnalysedTrack(file, info, offset, size, name, problems);
+}
+
+bool CheckAnalysedTrack(IByteSource& file, const TrackInfo& info, uint32_t offset, uint32_t size,
+                        const std::string& name, std::vector<TrackProblem>& problems) {
     BoundedReader member(file, offset, size);
     member.Seek(info.audioOffset);
     unsigned char h[4];
@@ -299,20 +304,26 @@ CheckResult CheckAlbum(IByteSource& archive) {
     }
     CheckHeaders(file, result.problems);
 
+    // Each track is checked as the load analyses it: the album is read once.
+    struct TrackChecks : AlbumLoadObserver {
+        void OnTrack(IByteSource& source, const TrackEntry& t, const TrackInfo& info) override {
+            if (CheckAnalysedTrack(source, info, t.entry->offset, t.entry->size, t.entry->name,
+                                   problems)) {
+                ++rates[t.sampleRate];
+            }
+        }
+        std::vector<TrackProblem> problems;
+        std::map<int, int> rates;
+    } checks;
     CArchiveIndex index;
     CTrackList tracks;
-    result.album = LoadAlbum(file, index, tracks, CodePage932()) == 1;
+    result.album = LoadAlbum(file, index, tracks, CodePage932(), checks) == 1;
     if (!result.album) {
         result.verdict = "no stored MP3 member: it will not play as an album";
         return result;
     }
-    std::vector<TrackProblem> problems;
-    std::map<int, int> rates;
-    for (const TrackEntry* t = tracks.head; t; t = t->next) {
-        if (CheckTrackMember(file, t->entry->offset, t->entry->size, t->entry->name, problems)) {
-            ++rates[t->sampleRate];
-        }
-    }
+    const std::vector<TrackProblem>& problems = checks.problems;
+    const std::map<int, int>& rates = checks.rates;
     int count = tracks.GetCount();
     for (const std::string& line : TrackProblemLines(problems, count, rates)) {
         result.problems.push_back(line);

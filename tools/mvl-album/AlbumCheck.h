@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "album/ByteSource.h"
+#include "album/TrackInfo.h"
 
 struct CheckResult {
     bool album = false;  // the plug-in will show it as an album
@@ -29,6 +30,9 @@ struct TrackProblem {
 // when its first frame header is valid (its sampling rate counts).
 bool CheckTrackMember(IByteSource& file, uint32_t offset, uint32_t size, const std::string& name,
                       std::vector<TrackProblem>& problems);
+// The same for a member already analysed (info), as the check's load does.
+bool CheckAnalysedTrack(IByteSource& file, const TrackInfo& info, uint32_t offset, uint32_t size,
+                        const std::string& name, std::vector<TrackProblem>& problems);
 
 // One line per kind for the track problems of an album of trackCount
 // tracks, and the line for a mix of sampling rates (rate -> tracks).

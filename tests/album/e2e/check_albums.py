@@ -11,6 +11,7 @@ import os
 import struct
 import subprocess
 import sys
+import zlib
 
 BITRATES_MPEG1_L3 = [0, 32, 40, 48, 56, 64, 80, 96, 112, 128, 160, 192, 224, 256, 320, 0]
 BITRATES_MPEG2_L3 = [0, 8, 16, 24, 32, 40, 48, 56, 64, 80, 96, 112, 128, 144, 160, 0]
@@ -24,17 +25,56 @@ def expect(what, got, want):
         failures.append(f"{what}: got {got!r}, expected {want!r}")
 
 
+def code_page(text):
+    """text in code page 932 as the plug-in converts it: "?" for each
+    character the code page lacks, and for one that would become a
+    separator."""
+    out = b""
+    for c in text:
+        try:
+            b = c.encode("cp932")
+        except UnicodeEncodeError:
+            b = b"?"
+        out += b"?" if ord(c) >= 0x80 and b in (b"/", b"\\") else b
+    return out
+
+
+def member_name(raw, flags, extra):
+    """The name the plug-in keeps for a member: UTF-8 names (a Unicode path
+    field naming this raw name, flag bit 11, or valid UTF-8 with a character
+    of three bytes or more) in code page 932, every other name as stored."""
+    pos = 0
+    while pos + 4 <= len(extra):
+        fid, size = struct.unpack_from("<HH", extra, pos)
+        data = extra[pos + 4:pos + 4 + size]
+        if fid == 0x7075 and len(data) >= 5 and data[0] == 1 and \
+                struct.unpack_from("<I", data, 1)[0] == zlib.crc32(raw):
+            try:
+                return code_page(data[5:].decode("utf-8"))
+            except UnicodeDecodeError:
+                break
+        pos += 4 + size
+    try:
+        text = raw.decode("utf-8")
+    except UnicodeDecodeError:
+        return raw
+    if "\0" not in text and (flags & 0x800 or any(ord(c) >= 0x800 for c in text)):
+        return code_page(text)
+    return raw
+
+
 def stored_members(data):
-    """(name bytes, data offset, size) of each stored member, walking the local headers."""
+    """(name, data offset, size) of each stored member, walking the local headers."""
     pos, out = 0, []
     while pos + 30 <= len(data):
         sig, _, flags, method, _, _, csize, _, nlen, xlen = struct.unpack_from("<IHHHIIIIHH", data, pos)
         if sig != 0x04034B50:
             break
         name = data[pos + 30:pos + 30 + nlen]
+        extra = data[pos + 30 + nlen:pos + 30 + nlen + xlen]
         offset = pos + 30 + nlen + xlen
         if method == 0:
-            out.append((name, offset, csize))
+            out.append((member_name(name, flags, extra), offset, csize))
         pos = offset + csize
     return out
 
@@ -139,11 +179,12 @@ def check_album(args, runner, path, want):
     for e in got["entries"]:
         expect(f"{path}: readable name", e["name"], readable(e["nameHex"]))
 
-    tracks = [(n, o, s) for n, o, s in members if n.lower().endswith(b".mp3")]
+    tracks = [(n, o, s) for n, o, s in members if readable(n.hex()).lower().endswith(".mp3")]
     expect(f"{path}: track count", len(got["tracks"]), len(want["tracks"]))
     start = corrected_start = 0
     true_start = 0.0
     worst = 0.0
+    exact_so_far = True
     artists = []
     for i, (t, w, (name, offset, size)) in enumerate(zip(got["tracks"], want["tracks"], tracks)):
         where = f"{path}: track {i}"
@@ -152,9 +193,10 @@ def check_album(args, runner, path, want):
         # Every track before this one may lose less than 1 ms to truncation.
         error = t["start"] - true_start
         worst = max(worst, abs(error))
-        if w.get("timing", "frameCount") == "frameCount":
+        if exact_so_far:
             expect(f"{where} start within {i} ms of the frames' time {true_start:.1f}",
                    abs(error) <= i, True)
+        exact_so_far = exact_so_far and w.get("timing", "frameCount") == "frameCount"
         expect(f"{where} durationSource", t["durationSource"], w.get("timing", "frameCount"))
         expect(f"{where} durationSource as analysed", t["durationSource"], source)
         true_start += count_frames(member)[1]
@@ -180,7 +222,8 @@ def check_album(args, runner, path, want):
         artists.append(w["artist"])
     expect(f"{path}: totalTime", got["totalTime"], start)
     if tracks:
-        print(f"{os.path.basename(path)}: worst track start error {worst:.1f} ms over {len(tracks)} tracks")
+        print(f"{os.path.basename(path)}: worst track start error {worst:.1f} ms over {len(tracks)} tracks"
+              f" ({want.get('encoder', 'mixed')}, {want.get('packer', 'mixed')})")
     expect(f"{path}: mixedArtists", got["mixedArtists"], any(a != b for a, b in zip(artists, artists[1:])))
     expect(f"{path}: pictureHex", got["pictureHex"], want["picture"])
     expect(f"{path}: pictureTrack", got["pictureTrack"], want.get("pictureTrack"))

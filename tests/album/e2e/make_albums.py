@@ -12,6 +12,8 @@ import subprocess
 import sys
 import zipfile
 
+from encoder_albums import make_encoder_albums
+
 
 def run(*args, cwd=None):
     subprocess.run(list(args), check=True, cwd=cwd, stdout=subprocess.DEVNULL,
@@ -204,6 +206,8 @@ def main():
     os.makedirs(pictures)
     for name in ("cover.jpg", "cover.bmp", "back.jpg"):
         shutil.copy(os.path.join(work, name), pictures)
+
+    albums.update(make_encoder_albums(out, work))
 
     with open(os.path.join(out, "manifest.json"), "w") as f:
         json.dump({"albums": albums, "notZip": ["plain.mp3"], "missing": ["no such file.zip"]},
