@@ -29,3 +29,10 @@ constexpr uint16_t kUtf8NameFlag = 0x0800;
 std::string MemberName(const std::string& stored, uint16_t flags, const std::string& extra,
                        const CodePage& cp);
 std::string MemberName(const LocalHeader& header, const CodePage& cp);
+
+// The same name in UTF-16, for display: decoded from UTF-8 when MemberName
+// takes it as UTF-8 (every character kept), else the stored bytes read
+// through cp.
+std::u16string MemberNameText(const std::string& stored, uint16_t flags, const std::string& extra,
+                              const CodePage& cp);
+std::u16string MemberNameText(const LocalHeader& header, const CodePage& cp);

@@ -91,6 +91,22 @@ TEST(ReportOutputTest, EachTrackSaysWhereItsDurationCameFrom) {
     }
 }
 
+TEST(ReportOutputTest, ListingHasOneLinePerTrack) {
+    // "Caf\u00e9 \u2615" in UTF-16 with a byte order mark: the listing shows the
+    // text the plug-in draws, the characters code page 932 lacks included.
+    Bytes cafe = {0xFF, 0xFE, 'C', 0, 'a', 0, 'f', 0, 0xE9, 0, ' ', 0, 0x15, 0x26};
+    Bytes one =
+        Concat({Id3v2Builder().Text("TIT2", 1, cafe).Text("TPE1", 0, ToBytes("Aoi")).Build(),
+                MpegAudio({}, 16000)});
+    Bytes file = ZipWriter().Add("a.mp3", one).Add("b.mp3", MpegAudio({}, 32000)).Build();
+    MemoryByteSource source(file);
+    EXPECT_EQ(
+        FormatListing(BuildAlbumReport(source), "x.zip"),
+        "x.zip: 2 tracks, 0:03, no picture\n"
+        "  1    0:01    0:00  44100 Hz  128 kbit/s  estimate  Aoi - Caf\xC3\xA9 \xE2\x98\x95\n"
+        "  2    0:02    0:01  44100 Hz  128 kbit/s  estimate  b.mp3\n");
+}
+
 TEST(ReportOutputTest, NoAlbumGivesEmptyListsAndNoPicture) {
     Bytes file = ZipWriter().Add("cover.jpg", {1, 2}).Build();
     MemoryByteSource source(file);

@@ -81,7 +81,7 @@ void CheckHeaders(IByteSource& file, std::vector<std::string>& problems) {
     const CodePage& cp = CodePage932();
     Directory directory = ReadDirectory(file);
     std::vector<std::string> compressed, unreadable;
-    std::string compressedPicture, stop, stopDetail, remedy;
+    std::string compressedPicture, stop, remedy;
     uint32_t stopAt = 0;
     size_t walked = 0;
     int method = 8;

@@ -15,8 +15,6 @@ struct Command {
     int (*run)(const ParsedArgs&, Output&);
 };
 
-const std::vector<OptionSpec> kCodePageOption = {{"codepage", 0, true}};
-
 const Command kCommands[] = {
     {"info",
      "info [--json] [--verbose] FILE...",
