@@ -112,3 +112,7 @@ std::string MemberName(const std::string& stored, uint16_t flags, const std::str
 std::string MemberName(const LocalHeader& header, const CodePage& cp) {
     return MemberName(header.name, header.flags, header.extra, cp);
 }
+
+std::string UnicodePathName(const std::string& extra, const std::string& stored) {
+    return UnicodePathField(extra, stored);
+}

@@ -29,3 +29,7 @@ constexpr uint16_t kUtf8NameFlag = 0x0800;
 std::string MemberName(const std::string& stored, uint16_t flags, const std::string& extra,
                        const CodePage& cp);
 std::string MemberName(const LocalHeader& header, const CodePage& cp);
+
+// The UTF-8 name that a Unicode path field (0x7075, version 1) in extra
+// gives for the stored name (its CRC-32 must match), or an empty text.
+std::string UnicodePathName(const std::string& extra, const std::string& stored);
