@@ -15,7 +15,8 @@ int LoadFrom(IByteSource& file, CArchiveIndex& index, CTrackList& tracks, const 
     LocalHeader header;
     while (walk.Count() < kMaxLocalHeaders && walk.Next(header)) {
         if (header.method == 0) {
-            index.Add(MemberName(header, cp).c_str(), header.dataOffset, header.compressedSize);
+            index.Add(MemberName(header, cp).c_str(), header.dataOffset, header.compressedSize,
+                      MemberNameText(header, cp));
             if (!observer) {
                 tracks.AddMember(file, index.tail, cp);
             } else if (IsMp3MemberName(index.tail->name, cp)) {

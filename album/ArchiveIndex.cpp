@@ -1,5 +1,7 @@
 #include "ArchiveIndex.h"
 
+#include <utility>
+
 #include "NodeList.h"
 #include "OwnedText.h"
 
@@ -7,8 +9,10 @@ CArchiveIndex::~CArchiveIndex() {
     Clear();
 }
 
-void CArchiveIndex::Add(const char* name, uint32_t offset, uint32_t size) {
-    AppendNode(head, tail, new ArchiveEntry{nullptr, nullptr, CopyText(name), offset, size});
+void CArchiveIndex::Add(const char* name, uint32_t offset, uint32_t size, std::u16string nameText) {
+    AppendNode(
+        head, tail,
+        new ArchiveEntry{nullptr, nullptr, CopyText(name), offset, size, std::move(nameText)});
 }
 
 void CArchiveIndex::Clear() {

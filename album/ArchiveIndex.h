@@ -1,6 +1,7 @@
 #pragma once
 // The stored members of an album archive, in file order.
 #include <cstdint>
+#include <string>
 
 #include "CodePage.h"
 
@@ -10,6 +11,9 @@ struct ArchiveEntry {
     char* name;      // owned; the member name exactly as the local header stores it
     uint32_t offset; // file position of the member's first data byte
     uint32_t size;   // length of the member's data
+    // The name in UTF-16, for display (from UTF-8 where the name is UTF-8);
+    // empty when the index was given none.
+    std::u16string nameText;
 };
 
 class CArchiveIndex {
@@ -20,7 +24,8 @@ public:
     virtual ~CArchiveIndex();
 
     // Appends an entry behind tail; the name is copied.
-    void Add(const char* name, uint32_t offset, uint32_t size);
+    void Add(const char* name, uint32_t offset, uint32_t size,
+             std::u16string nameText = std::u16string());
     // Frees every entry; head and tail become null.
     void Clear();
     // Number of entries, counted by walking from head.

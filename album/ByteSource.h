@@ -35,3 +35,7 @@ private:
 // Opens an existing file for reading while others may read and write it.
 // Returns null if it cannot be opened.
 std::unique_ptr<IByteSource> OpenFileForReading(const char* path);
+#ifdef _WIN32
+// The same for a UTF-16 path, which may name files the ANSI code page cannot.
+std::unique_ptr<IByteSource> OpenFileForReading(const wchar_t* path);
+#endif

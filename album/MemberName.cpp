@@ -87,26 +87,26 @@ std::string UnicodePathField(const std::string& extra, const std::string& stored
     return std::string();
 }
 
+// True when the member's name is taken as UTF-8 (the rule of MemberName),
+// with its code points in text; false when the stored bytes stand.
+bool NameIsUtf8(const std::string& stored, uint16_t flags, const std::string& extra,
+                const CodePage& cp, std::u32string& text) {
+    bool longest = false;
+    std::string field = UnicodePathField(extra, stored);
+    if (!field.empty() && DecodeUtf8(field, text, longest)) {
+        // The stored name's limit holds for the name the field gives too;
+        // past it the stored name stands.
+        return ToCodePage(text, cp).size() <= LocalHeaderWalk::kMaxNameLength;
+    }
+    return DecodeUtf8(stored, text, longest) && ((flags & kUtf8NameFlag) || longest);
+}
+
 } // namespace
 
 std::string MemberName(const std::string& stored, uint16_t flags, const std::string& extra,
                        const CodePage& cp) {
     std::u32string text;
-    bool longest = false;
-    std::string field = UnicodePathField(extra, stored);
-    if (!field.empty() && DecodeUtf8(field, text, longest)) {
-        std::string name = ToCodePage(text, cp);
-        // The stored name's limit holds for the name the field gives too.
-        if (name.size() <= LocalHeaderWalk::kMaxNameLength) {
-            return name;
-        }
-        return stored;
-    }
-    bool valid = DecodeUtf8(stored, text, longest);
-    if (valid && ((flags & kUtf8NameFlag) || longest)) {
-        return ToCodePage(text, cp);
-    }
-    return stored;
+    return NameIsUtf8(stored, flags, extra, cp, text) ? ToCodePage(text, cp) : stored;
 }
 
 std::string MemberName(const LocalHeader& header, const CodePage& cp) {
@@ -115,4 +115,26 @@ std::string MemberName(const LocalHeader& header, const CodePage& cp) {
 
 std::string UnicodePathName(const std::string& extra, const std::string& stored) {
     return UnicodePathField(extra, stored);
+}
+
+std::u16string MemberNameText(const std::string& stored, uint16_t flags, const std::string& extra,
+                              const CodePage& cp) {
+    std::u32string text;
+    if (!NameIsUtf8(stored, flags, extra, cp, text)) {
+        return cp.toUtf16(stored.data(), stored.size());
+    }
+    std::u16string units;
+    for (char32_t c : text) {
+        if (c >= 0x10000) {
+            units += static_cast<char16_t>(0xD800 + ((c - 0x10000) >> 10));
+            units += static_cast<char16_t>(0xDC00 + ((c - 0x10000) & 0x3FF));
+        } else {
+            units += static_cast<char16_t>(c);
+        }
+    }
+    return units;
+}
+
+std::u16string MemberNameText(const LocalHeader& header, const CodePage& cp) {
+    return MemberNameText(header.name, header.flags, header.extra, cp);
 }

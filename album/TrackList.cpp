@@ -15,10 +15,16 @@ int SaturateToInt(long long value) {
     return value > INT_MAX ? INT_MAX : value < INT_MIN ? INT_MIN : static_cast<int>(value);
 }
 
-// The title taken from a member name (the part behind its last separator),
-// in UTF-16.
-std::u16string NameTitleText(const char* title, const CodePage& cp) {
-    return cp.toUtf16(title, std::strlen(title));
+// The title taken from a member name, in UTF-16: the part of the name's
+// UTF-16 form behind its last separator, the same part that title holds in
+// the code page. Without that form, title read through cp.
+std::u16string NameTitleText(const ArchiveEntry* entry, const char* title, const CodePage& cp) {
+    if (!entry || entry->nameText.empty()) {
+        return cp.toUtf16(title, std::strlen(title));
+    }
+    const size_t separator = entry->nameText.find_last_of(u"/\\");
+    return separator == std::u16string::npos ? entry->nameText
+                                             : entry->nameText.substr(separator + 1);
 }
 
 } // namespace
@@ -60,7 +66,7 @@ void CTrackList::AddTrack(ArchiveEntry* entry, const TrackInfo& info, const Code
                        info.bitrate,
                        0,
                        info.GetArtistText(),
-                       *info.GetTitle() ? info.GetTitleText() : NameTitleText(title, cp)};
+                       *info.GetTitle() ? info.GetTitleText() : NameTitleText(entry, title, cp)};
     track->firstPicture = info.firstPicture;
     track->frontCover = info.frontCover;
     track->durationSource = info.durationSource;

@@ -12,6 +12,7 @@ enum HostMessage : LPARAM {
     HOSTMSG_PLAYLISTLENGTH = 124, // number of entries
     HOSTMSG_PLAYLISTPOS = 125,    // index of the current entry
     HOSTMSG_PLAYLISTFILE = 211,   // wParam: entry index; answers the address of its path
+    HOSTMSG_PLAYLISTFILEW = 214,  // the same path in UTF-16; 0 from hosts that have none
     HOSTMSG_MINIBROWSER = 241,    // wParam 0 opens the browser, then the address of a path
     HOSTMSG_GETSHUFFLE = 250,
     HOSTMSG_GETREPEAT = 251,

@@ -6,7 +6,10 @@
 #include <windows.h>
 
 #include "album/AlbumClock.h"
+#include <memory>
+
 #include "album/ArchiveIndex.h"
+#include "album/ByteSource.h"
 #include "album/TrackList.h"
 #include "mainwnd/SettingsHome.h"
 #include "panels/GdiGuards.h"
@@ -76,6 +79,7 @@ public:
     // time of the album.
     void SetClockAt(int target);
     void ForgetAlbum();
+    bool TakeHostPath(const wchar_t* wide, const char* ansi);
     int PlayTrack(int index);
     int ShufflePick();
     int SeekTo(int time);
@@ -88,6 +92,7 @@ public:
 
     // Album (mainwnd/ArchiveLoad.cpp, mainwnd/PictureExport.cpp)
     int LoadArchive();
+    std::unique_ptr<IByteSource> OpenArchiveFile() const;
     void ExportPicture();
 
     // Message interface for other plug-ins (mainwnd/MessageInterface.cpp):
@@ -121,6 +126,9 @@ public:
     HWND HostWindow() const;
 
     char m_szFileName[MAX_PATH] = "";
+    // The host's path in UTF-16 when the host answers it (host message 214),
+    // empty when it does not; m_szFileName then holds its ANSI form.
+    wchar_t m_wszFileName[MAX_PATH] = L"";
     // Where the INI file and the picture live; decided by Create.
     SettingsHome m_Home;
     int m_nFontSize = 12;

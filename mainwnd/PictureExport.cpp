@@ -73,7 +73,7 @@ void CMainWnd::ExportPicture() {
             return;
         }
         // An archive that cannot be opened again leaves the picture file empty.
-        if (std::unique_ptr<IByteSource> archive = OpenFileForReading(m_szFileName)) {
+        if (std::unique_ptr<IByteSource> archive = OpenArchiveFile()) {
             CopyMember(*archive, picture.where.offset, picture.where.size, out.Get());
         }
     }

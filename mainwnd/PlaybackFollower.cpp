@@ -5,6 +5,7 @@
 
 #include <climits>
 #include <cstring>
+#include <cwchar>
 
 #include "host/HostMessages.h"
 
@@ -95,34 +96,26 @@ void CMainWnd::SetClockAt(int target) {
 void CMainWnd::FollowPlaylist() {
     HWND host = HostWindow();
     if (SendHostMessage(host, HOSTMSG_PLAYLISTLENGTH) == 0) {
-        if (m_szFileName[0] || m_bHostPathUnusable) {
+        if (m_szFileName[0] || m_wszFileName[0] || m_bHostPathUnusable) {
             m_szFileName[0] = '\0';
+            m_wszFileName[0] = L'\0';
             m_bHostPathUnusable = 0;
             ForgetAlbum();
         }
         return;
     }
     WPARAM position = static_cast<WPARAM>(SendHostMessage(host, HOSTMSG_PLAYLISTPOS));
-    const char* path =
-        reinterpret_cast<const char*>(SendHostMessage(host, HOSTMSG_PLAYLISTFILE, position));
-
-    // A path that does not fit m_szFileName, or none at all, is no album. It is
-    // dealt with once; cutting it short could name some other file.
-    size_t length = path ? strnlen(path, sizeof m_szFileName) : sizeof m_szFileName;
-    if (length >= sizeof m_szFileName) {
-        if (!m_bHostPathUnusable) {
-            m_bHostPathUnusable = 1;
-            m_szFileName[0] = '\0';
-            ForgetAlbum();
-        }
-        return;
-    }
-    if (!m_bHostPathUnusable && std::memcmp(path, m_szFileName, length + 1) == 0) {
+    // The UTF-16 path first: the ANSI path of a file whose name the code page
+    // cannot hold has "?" in it and names no file. Hosts without it answer 0.
+    const wchar_t* wide =
+        reinterpret_cast<const wchar_t*>(SendHostMessage(host, HOSTMSG_PLAYLISTFILEW, position));
+    const char* ansi =
+        wide ? nullptr
+             : reinterpret_cast<const char*>(SendHostMessage(host, HOSTMSG_PLAYLISTFILE, position));
+    if (!TakeHostPath(wide, ansi)) {
         return;
     }
 
-    m_bHostPathUnusable = 0;
-    std::memcpy(m_szFileName, path, length + 1);
     ForgetAlbum();
     LoadArchive();
     ResetPlayed();
@@ -132,6 +125,48 @@ void CMainWnd::FollowPlaylist() {
     if (g_bShuffle == 1 && SendHostMessage(host, HOSTMSG_PLAYSTATE) != HOST_STOPPED) {
         ShufflePick();
     }
+}
+
+// Takes the host's path, the UTF-16 one when there is one, else the ANSI one.
+// True when it names another file than before, which is then to be read.
+bool CMainWnd::TakeHostPath(const wchar_t* wide, const char* ansi) {
+    // A path that does not fit the file-name fields, or none at all, is no
+    // album. It is dealt with once; cutting it short could name some other
+    // file.
+    const size_t length = wide   ? wcsnlen(wide, MAX_PATH)
+                          : ansi ? strnlen(ansi, MAX_PATH)
+                                 : static_cast<size_t>(MAX_PATH);
+    if (length >= MAX_PATH) {
+        if (!m_bHostPathUnusable) {
+            m_bHostPathUnusable = 1;
+            m_szFileName[0] = '\0';
+            m_wszFileName[0] = L'\0';
+            ForgetAlbum();
+        }
+        return false;
+    }
+    const bool same =
+        !m_bHostPathUnusable &&
+        (wide ? std::wmemcmp(wide, m_wszFileName, length + 1) == 0
+              : !m_wszFileName[0] && std::memcmp(ansi, m_szFileName, length + 1) == 0);
+    if (same) {
+        return false;
+    }
+    m_bHostPathUnusable = 0;
+    if (wide) {
+        std::wmemcpy(m_wszFileName, wide, length + 1);
+        // The ANSI form for whatever still reads it; empty if it does not fit.
+        // No best-fit look-alikes ("Café" must not become "Cafe", another
+        // file): what the code page lacks becomes "?", which names none.
+        if (!WideCharToMultiByte(CP_ACP, WC_NO_BEST_FIT_CHARS, m_wszFileName, -1, m_szFileName,
+                                 MAX_PATH, nullptr, nullptr)) {
+            m_szFileName[0] = '\0';
+        }
+    } else {
+        std::memcpy(m_szFileName, ansi, length + 1);
+        m_wszFileName[0] = L'\0';
+    }
+    return true;
 }
 
 void CMainWnd::ForgetAlbum() {

@@ -63,7 +63,8 @@ public:
     void OnCommand(WPARAM wParam, LPARAM lParam);
     void OpenFileDialog();
     std::vector<LogEntry> log;
-    std::string entryPathAnswer; // storage behind message 211's answer
+    std::string entryPathAnswer;      // storage behind message 211's answer
+    std::wstring entryPathWideAnswer; // and behind message 214's
 
     // Mini browser.
     std::string browserFile;

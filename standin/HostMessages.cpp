@@ -2,8 +2,10 @@
 // it receives, and the log it keeps of them.
 #include <cstdio>
 #include <cstring>
+#include <cwchar>
 
 #include "HostCore.h"
+#include "PathText.h"
 
 #include <commdlg.h>
 
@@ -27,6 +29,7 @@ bool IsQuery(uint32_t number) {
         case msg::kPlaylistCount:
         case msg::kPlaylistPos:
         case msg::kEntryPath:
+        case msg::kEntryPathW:
         case msg::kGetShuffle:
         case msg::kGetRepeat:
         case msg::kSettingsFolder:
@@ -90,8 +93,15 @@ LRESULT HostCore::OnHostMessage(WPARAM wParam, LPARAM lParam) {
             const std::string* path = engine.Path(static_cast<int>(wParam));
             if (!path)
                 return 0;
-            entryPathAnswer = *path;
+            entryPathAnswer = Utf8ToAnsi(*path);
             return reinterpret_cast<LRESULT>(entryPathAnswer.c_str());
+        }
+        case msg::kEntryPathW: {
+            const std::string* path = engine.Path(static_cast<int>(wParam));
+            if (!path || !options.answerWidePath)
+                return 0;
+            entryPathWideAnswer = Utf8ToWide(*path);
+            return reinterpret_cast<LRESULT>(entryPathWideAnswer.c_str());
         }
         case msg::kMiniBrowser:
             if (wParam == 0) {
@@ -191,25 +201,25 @@ void HostCore::OnCommand(WPARAM wParam, LPARAM lParam) {
 }
 
 void HostCore::OpenFileDialog() {
-    char names[8192] = "";
-    OPENFILENAMEA ofn = {};
+    wchar_t names[8192] = L"";
+    OPENFILENAMEW ofn = {};
     ofn.lStructSize = sizeof ofn;
     ofn.hwndOwner = main;
-    ofn.lpstrFilter = "Audio (*.mp3;*.zip)\0*.mp3;*.zip\0All files\0*.*\0";
+    ofn.lpstrFilter = L"Audio (*.mp3;*.zip)\0*.mp3;*.zip\0All files\0*.*\0";
     ofn.lpstrFile = names;
-    ofn.nMaxFile = sizeof names;
+    ofn.nMaxFile = sizeof names / sizeof names[0];
     ofn.Flags = OFN_EXPLORER | OFN_FILEMUSTEXIST | OFN_ALLOWMULTISELECT | OFN_HIDEREADONLY;
-    if (!GetOpenFileNameA(&ofn))
+    if (!GetOpenFileNameW(&ofn))
         return;
     // One file: the full path. Several: the folder, then each name.
     std::vector<std::string> files;
-    const std::string first = names;
-    const char* next = names + first.size() + 1;
+    const std::wstring first = names;
+    const wchar_t* next = names + first.size() + 1;
     if (!*next) {
-        files.push_back(first);
+        files.push_back(WideToUtf8(first));
     } else {
-        for (; *next; next += std::strlen(next) + 1)
-            files.push_back(first + "\\" + next);
+        for (; *next; next += std::wcslen(next) + 1)
+            files.push_back(WideToUtf8(first + L"\\" + next));
     }
     engine.SetPlaylist(files, 0);
     engine.Play();

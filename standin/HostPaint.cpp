@@ -7,6 +7,7 @@
 
 #include "HostCore.h"
 #include "HostGdi.h"
+#include "PathText.h"
 
 namespace standin {
 namespace {
@@ -102,7 +103,9 @@ void PlainText(HDC dc, RECT rc, const std::string& text, COLORREF color, int hei
     SelectInto select(dc, font.get());
     SetBkMode(dc, TRANSPARENT);
     SetTextColor(dc, color);
-    DrawTextA(dc, text.c_str(), static_cast<int>(text.size()), &rc, format | DT_NOPREFIX);
+    // Texts are UTF-8 (the labels ASCII, the file names any characters).
+    const std::wstring wide = Utf8ToWide(text);
+    DrawTextW(dc, wide.c_str(), static_cast<int>(wide.size()), &rc, format | DT_NOPREFIX);
 }
 
 // The window's frame and striped title strip with its name in glyphs.
@@ -119,19 +122,11 @@ void Frame(HostCore& core, HDC dc, int width, int height, const char* title) {
     GlyphText(core, dc, x, 4, text);
 }
 
-// The part of a path behind its last backslash; the second byte of a
-// double-byte character is never taken for the separator.
+// The part of a UTF-8 path behind its last separator (no byte of a
+// multi-byte UTF-8 character is ever a slash or backslash).
 std::string FileNameOf(const std::string& path) {
-    size_t start = 0;
-    for (size_t i = 0; i < path.size(); ++i) {
-        if (IsDBCSLeadByte(static_cast<BYTE>(path[i])) && i + 1 < path.size()) {
-            ++i;
-            continue;
-        }
-        if (path[i] == '\\' || path[i] == '/')
-            start = i + 1;
-    }
-    return path.substr(start);
+    const size_t separator = path.find_last_of("\\/");
+    return separator == std::string::npos ? path : path.substr(separator + 1);
 }
 
 std::string Clock(int ms) {

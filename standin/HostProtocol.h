@@ -11,6 +11,7 @@ constexpr int kJumpTo = 106;        // wParam: ms
 constexpr int kPlaylistCount = 124; // number of entries
 constexpr int kPlaylistPos = 125;   // index of the current entry
 constexpr int kEntryPath = 211;     // wParam: index; answers const char* or null
+constexpr int kEntryPathW = 214;    // wParam: index; answers const wchar_t* or null
 constexpr int kMiniBrowser = 241;   // wParam 0: open the browser; else const char* file
 constexpr int kGetShuffle = 250;
 constexpr int kGetRepeat = 251;

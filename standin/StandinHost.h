@@ -50,7 +50,12 @@ struct LogEntry {
 };
 
 struct HostOptions {
-    std::vector<std::string> playlist; // ANSI paths; entry 0 is current
+    // Paths in UTF-8, so that any file name can be held; entry 0 is current.
+    // Message 211 answers a path's ANSI form ("?" for what the code page
+    // lacks), message 214 its UTF-16 form.
+    std::vector<std::string> playlist;
+    // false: the host has no message 214 (it answers 0), as older hosts.
+    bool answerWidePath = true;
     int current = 0;
 
     // true: the playback clock advances only through AdvanceClock().

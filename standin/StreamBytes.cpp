@@ -3,6 +3,10 @@
 #include <algorithm>
 #include <cstring>
 
+#ifdef _WIN32
+#include <windows.h>
+#endif
+
 namespace standin {
 namespace {
 
@@ -23,6 +27,21 @@ int64_t Tell(std::FILE* file) {
 #endif
 }
 
+// Playlist paths are UTF-8; Windows opens them by their UTF-16 form, so that
+// names outside the ANSI code page open too.
+std::FILE* OpenForReading(const std::string& path) {
+#ifdef _WIN32
+    const int units = MultiByteToWideChar(CP_UTF8, 0, path.c_str(), -1, nullptr, 0);
+    if (units <= 0)
+        return nullptr;
+    std::wstring wide(static_cast<size_t>(units), L'\0');
+    MultiByteToWideChar(CP_UTF8, 0, path.c_str(), -1, &wide[0], units);
+    return _wfopen(wide.c_str(), L"rb");
+#else
+    return std::fopen(path.c_str(), "rb");
+#endif
+}
+
 } // namespace
 
 size_t MemoryBytes::Read(int64_t offset, unsigned char* out, size_t n) {
@@ -33,7 +52,7 @@ size_t MemoryBytes::Read(int64_t offset, unsigned char* out, size_t n) {
     return got;
 }
 
-FileBytes::FileBytes(const std::string& path) : file_(std::fopen(path.c_str(), "rb")) {
+FileBytes::FileBytes(const std::string& path) : file_(OpenForReading(path)) {
     if (!file_)
         return;
     if (SeekTo(file_, 0, SEEK_END))

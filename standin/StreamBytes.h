@@ -30,7 +30,7 @@ private:
 
 class FileBytes : public StreamBytes {
 public:
-    explicit FileBytes(const std::string& path); // ANSI path
+    explicit FileBytes(const std::string& path); // UTF-8 path
     ~FileBytes() override;
     FileBytes(const FileBytes&) = delete;
     FileBytes& operator=(const FileBytes&) = delete;

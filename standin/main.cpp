@@ -23,6 +23,8 @@
 //     --settings-folder DIR  the folder message 335 names (default: Settings
 //                            beside the EXE)
 //     --no-settings-folder   answer message 335 with 0, as a host without one
+//     --no-wide-path         answer message 214 with 0, as a host without it
+//                            (the plug-in then reads the ANSI path of 211)
 #include <windows.h>
 
 #include <cstdio>
@@ -32,6 +34,9 @@
 #include <string>
 #include <vector>
 
+#include <shellapi.h>
+
+#include "PathText.h"
 #include "StandinHost.h"
 
 namespace {
@@ -80,10 +85,24 @@ bool ParsePair(const char* text, int& a, int& b) {
     return std::sscanf(text, "%d,%d", &a, &b) == 2;
 }
 
-std::string FullPath(const char* path) {
-    char full[MAX_PATH * 2] = "";
-    const DWORD n = GetFullPathNameA(path, sizeof full, full, nullptr);
-    return n > 0 && n < sizeof full ? std::string(full) : std::string(path);
+// Arguments arrive in UTF-16 and are kept in UTF-8, so that file names
+// outside the ANSI code page survive.
+std::string FullPath(const std::string& path) {
+    const std::wstring wide = standin::Utf8ToWide(path);
+    wchar_t full[MAX_PATH * 2] = L"";
+    const DWORD n = GetFullPathNameW(wide.c_str(), MAX_PATH * 2, full, nullptr);
+    return n > 0 && n < MAX_PATH * 2 ? standin::WideToUtf8(full) : path;
+}
+
+std::vector<std::string> Arguments() {
+    std::vector<std::string> args;
+    int count = 0;
+    if (LPWSTR* wide = CommandLineToArgvW(GetCommandLineW(), &count)) {
+        for (int i = 0; i < count; ++i)
+            args.push_back(standin::WideToUtf8(wide[i]));
+        LocalFree(wide);
+    }
+    return args;
 }
 
 std::string ExeFolder() {
@@ -101,12 +120,19 @@ void Usage() {
                  "  [--at X,Y] [--browser-at X,Y] [--browser-size W,H] [--playlist-height H]\n"
                  "  [--send-after S CLASS N]... [--command-after S ID]... [--exit-after S]\n"
                  "  [--destroy-first] [--log] [--settings-folder DIR | --no-settings-folder]\n"
+                 "  [--no-wide-path]\n"
                  "  [files...]\n");
 }
 
 } // namespace
 
-int main(int argc, char** argv) {
+int main() {
+    const std::vector<std::string> args = Arguments();
+    const int argc = static_cast<int>(args.size());
+    std::vector<const char*> argvText;
+    for (const std::string& a : args)
+        argvText.push_back(a.c_str());
+    const char* const* argv = argvText.data();
     standin::HostOptions options;
     options.virtualClock = false;
     options.suppressDialogs = false;
@@ -121,7 +147,7 @@ int main(int argc, char** argv) {
         const std::string arg = argv[i];
         const bool hasValue = i + 1 < argc;
         if (arg == "--plugins" && hasValue) {
-            options.pluginDir = FullPath(argv[++i]);
+            options.pluginDir = standin::Utf8ToAnsi(FullPath(argv[++i]));
         } else if (arg == "--play") {
             play = true;
         } else if (arg == "--repeat") {
@@ -152,7 +178,9 @@ int main(int argc, char** argv) {
         } else if (arg == "--log") {
             options.echoLog = true;
         } else if (arg == "--settings-folder" && hasValue) {
-            options.settingsFolder = FullPath(argv[++i]);
+            options.settingsFolder = standin::Utf8ToAnsi(FullPath(argv[++i]));
+        } else if (arg == "--no-wide-path") {
+            options.answerWidePath = false;
         } else if (arg == "--no-settings-folder") {
             options.settingsFolder.clear();
         } else if (arg.size() > 2 && arg.compare(0, 2, "--") == 0) {

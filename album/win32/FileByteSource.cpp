@@ -38,12 +38,10 @@ private:
 
 } // namespace
 
-std::unique_ptr<IByteSource> OpenFileForReading(const char* path) {
-    if (!path) {
-        return nullptr;
-    }
-    HANDLE file = CreateFileA(path, GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
-                              OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+namespace {
+
+// Takes over an opened file (or INVALID_HANDLE_VALUE, giving null).
+std::unique_ptr<IByteSource> FromHandle(HANDLE file) {
     if (file == INVALID_HANDLE_VALUE) {
         return nullptr;
     }
@@ -55,4 +53,22 @@ std::unique_ptr<IByteSource> OpenFileForReading(const char* path) {
     uint64_t bytes = static_cast<uint64_t>(size.QuadPart);
     return std::make_unique<Win32FileByteSource>(
         file, bytes > 0xFFFFFFFFu ? 0xFFFFFFFFu : static_cast<uint32_t>(bytes));
+}
+
+} // namespace
+
+std::unique_ptr<IByteSource> OpenFileForReading(const char* path) {
+    if (!path) {
+        return nullptr;
+    }
+    return FromHandle(CreateFileA(path, GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                                  OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+}
+
+std::unique_ptr<IByteSource> OpenFileForReading(const wchar_t* path) {
+    if (!path) {
+        return nullptr;
+    }
+    return FromHandle(CreateFileW(path, GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                                  OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
 }

@@ -8,6 +8,7 @@
 #include "Fixtures.h"
 #include "album/AlbumLoader.h"
 #include "album/Id3Text.h"
+#include "album/MemberName.h"
 #include "album/TrackInfo.h"
 #include "album/TrackList.h"
 
@@ -145,6 +146,42 @@ TEST(DisplayTextTest, TitleFromTheMemberNameAndArtistMix) {
     // "?" and "?" in 8 bits, yet two different artists.
     EXPECT_STREQ(tracks.GetAt(1)->artist, tracks.GetAt(2)->artist);
     EXPECT_EQ(tracks.mixedArtists, 1);
+}
+
+TEST(DisplayTextTest, TitlesFromMemberNamesKeepTheNamesOwnEncoding) {
+    struct {
+        const char* what;
+        std::string name;
+        uint16_t flags;
+        std::string title;   // 8-bit, code page 932
+        std::u16string wide; // drawn
+    } const cases[] = {
+        {"flag bit 11, UTF-8 outside code page 932", "disc/Caf\xC3\xA9 \xED\x95\x9C.mp3", 0x0800,
+         "Caf? ?.mp3", u"Café 한.mp3"},
+        {"flag bit 11, Japanese", "\xE6\x9B\xB2.mp3", 0x0800, "\x8B\xC8.mp3", u"曲.mp3"},
+        {"no flag, code page 932 bytes", "cd\\\x83\x5C\x83\x93\x83\x4F.mp3", 0,
+         "\x83\x5C\x83\x93\x83\x4F.mp3", u"ソング.mp3"},
+        {"no flag, a trail byte 0x5C is no separator", "\x95\x5C.mp3", 0, "\x95\x5C.mp3",
+         u"表.mp3"},
+        {"no flag, UTF-8 as Info-ZIP stores it", "\xEC\x95\xA8\xEB\xB2\x94/\xEA\xB3\xA1.mp3", 0,
+         "?.mp3", u"곡.mp3"},
+        {"flag bit 11 on bytes that are no UTF-8", "\x83\x41.mp3", 0x0800, "\x83\x41.mp3",
+         u"ア.mp3"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ZipMember member;
+        member.name = c.name;
+        member.flags = c.flags;
+        member.data = MpegAudio(kMpeg, 1600);
+        Bytes file = ZipWriter().Add(member).Build();
+        MemoryByteSource source(file);
+        CArchiveIndex index;
+        CTrackList tracks;
+        ASSERT_EQ(LoadAlbum(source, index, tracks, CodePage932()), 1);
+        EXPECT_EQ(std::string(tracks.head->title), c.title);
+        EXPECT_EQ(tracks.head->titleText, c.wide);
+    }
 }
 
 } // namespace

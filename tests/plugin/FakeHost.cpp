@@ -78,6 +78,11 @@ LRESULT FakeHost::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
                 return 0;
             }
             return reinterpret_cast<LRESULT>(playlist[wParam].c_str());
+        case 214:
+            if (wParam >= widePlaylist.size()) {
+                return 0;
+            }
+            return reinterpret_cast<LRESULT>(widePlaylist[wParam].c_str());
         case 241:
             log.push_back(wParam ? "msg 241 " + std::string(reinterpret_cast<const char*>(wParam))
                                  : "msg 241 0");

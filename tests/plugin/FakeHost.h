@@ -25,6 +25,9 @@ public:
     std::vector<std::string> playlist; // empty: message 124 answers 0
     int current = 0;
     bool nullPath = false; // message 211 answers a null address
+    // Non-empty: message 214 answers these UTF-16 paths (a host that has
+    // them); empty: it answers 0, as hosts without it do.
+    std::vector<std::wstring> widePlaylist;
     int shuffle = 0;
     int repeat = 0;
 

@@ -640,6 +640,34 @@ TEST_F(FollowerTest, AnUnusableHostPathIsNoAlbumAndIsDealtWithOnce) {
     EXPECT_EQ(std::string(wnd->m_szFileName), longest);
 }
 
+// A host with UTF-16 paths: its path is taken in both forms, one too long is
+// no album, and a host that stops answering them gives its ANSI path again.
+TEST_F(FollowerTest, WidePathsFromTheHostAreTakenInBothForms) {
+    const std::wstring longest = L"C:\\" + std::wstring(251, L'a') + L"\u00E9.zip"; // 259
+    host.playlist = {"C:\\ansi.zip"};
+    host.state = 1;
+
+    host.widePlaylist = {L"C:\\" + std::wstring(300, L'a') + L".zip"};
+    Tick(0);
+    EXPECT_EQ(host.queries[211], 0) << "the ANSI path is not asked for";
+    EXPECT_EQ(wnd->m_bAlbumLoaded, 0);
+    EXPECT_STREQ(wnd->m_wszFileName, L"");
+    EXPECT_STREQ(wnd->m_szFileName, "");
+
+    host.widePlaylist = {longest};
+    Tick(0);
+    EXPECT_EQ(std::wstring(wnd->m_wszFileName), longest);
+    // é is not in code page 932: the ANSI form holds "?" in its place.
+    EXPECT_EQ(std::string(wnd->m_szFileName), "C:\\" + std::string(251, 'a') + "?.zip");
+    EXPECT_EQ(host.queries[211], 0);
+
+    host.widePlaylist.clear();
+    Tick(0);
+    EXPECT_GT(host.queries[211], 0);
+    EXPECT_STREQ(wnd->m_wszFileName, L"");
+    EXPECT_STREQ(wnd->m_szFileName, "C:\\ansi.zip");
+}
+
 // The time is mapped onto the tracks as the earlier ticks left them; a change
 // of the host's entry is read after that and mapped from the next tick on.
 TEST_F(FollowerTest, TheTickMapsTheTimeBeforeItFollowsThePlaylist) {

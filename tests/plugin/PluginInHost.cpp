@@ -17,21 +17,29 @@ std::string ExeFolder() {
     return folder.substr(0, folder.find_last_of('\\') + 1);
 }
 
-void RemoveFolder(const std::string& dir) {
-    WIN32_FIND_DATAA found;
-    HANDLE search = FindFirstFileA((dir + "*").c_str(), &found);
+// Wide calls, so that files and folders named outside the ANSI code page go
+// too.
+void RemoveFolder(const std::wstring& dir) {
+    WIN32_FIND_DATAW found;
+    HANDLE search = FindFirstFileW((dir + L"*").c_str(), &found);
     if (search != INVALID_HANDLE_VALUE) {
         do {
-            const std::string name = found.cFileName;
+            const std::wstring name = found.cFileName;
             if (!(found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)) {
-                DeleteFileA((dir + name).c_str());
-            } else if (name != "." && name != "..") {
-                RemoveFolder(dir + name + "\\");
+                DeleteFileW((dir + name).c_str());
+            } else if (name != L"." && name != L"..") {
+                RemoveFolder(dir + name + L"\\");
             }
-        } while (FindNextFileA(search, &found));
+        } while (FindNextFileW(search, &found));
         FindClose(search);
     }
-    RemoveDirectoryA(dir.c_str());
+    RemoveDirectoryW(dir.c_str());
+}
+
+void RemoveFolder(const std::string& dir) {
+    wchar_t wide[MAX_PATH] = L"";
+    MultiByteToWideChar(CP_ACP, 0, dir.c_str(), -1, wide, MAX_PATH);
+    RemoveFolder(std::wstring(wide));
 }
 
 } // namespace
@@ -145,7 +153,8 @@ Trace PluginInHost::TraceFrom(size_t from) const {
         const standin::LogEntry& e = log[i];
         bool query = e.kind == standin::LogKind::Message &&
                      (e.number == 104 || e.number == 105 || e.number == 124 || e.number == 125 ||
-                      e.number == 211 || e.number == 250 || e.number == 251 || e.number == 335);
+                      e.number == 211 || e.number == 214 || e.number == 250 || e.number == 251 ||
+                      e.number == 335);
         skip += query ? 0 : 1;
     }
     return Trace(all.begin() + static_cast<long>(skip < all.size() ? skip : all.size()), all.end());

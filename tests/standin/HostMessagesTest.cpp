@@ -110,6 +110,33 @@ TEST_F(HostMessages, EntryPathAnswersAStableCopyOrNull) {
     EXPECT_EQ(std::string(first), paths_[0]);
 }
 
+TEST_F(HostMessages, EntryPathsComeInUtf16AndInTheAnsiCodePage) {
+    // The playlist holds UTF-8: 한국 and é have no place in code page 932,
+    // 表 has.
+    StandinHost other;
+    HostOptions options;
+    options.playlist = {"C:\\\xED\x95\x9C\xEA\xB5\xAD\\caf\xC3\xA9 \xE8\xA1\xA8.zip"};
+    ASSERT_TRUE(other.Create(options));
+    const wchar_t* wide =
+        reinterpret_cast<const wchar_t*>(other.SendHostMessage(msg::kEntryPathW, 0));
+    ASSERT_NE(wide, nullptr);
+    EXPECT_EQ(std::wstring(wide), L"C:\\\uD55C\uAD6D\\caf\u00E9 \u8868.zip");
+    const char* ansi = reinterpret_cast<const char*>(other.SendHostMessage(msg::kEntryPath, 0));
+    ASSERT_NE(ansi, nullptr);
+    EXPECT_EQ(std::string(ansi), "C:\\??\\caf? \x95\x5C.zip");
+    EXPECT_EQ(other.SendHostMessage(msg::kEntryPathW, 1), 0);
+    EXPECT_TRUE(other.Trace().empty()); // queries
+    other.Shutdown(ShutdownOrder::QuitThenDestroy);
+
+    // A host told it has no wide paths answers 0, as hosts without 214 do.
+    StandinHost older;
+    options.answerWidePath = false;
+    ASSERT_TRUE(older.Create(options));
+    EXPECT_EQ(older.SendHostMessage(msg::kEntryPathW, 0), 0);
+    EXPECT_NE(older.SendHostMessage(msg::kEntryPath, 0), 0);
+    older.Shutdown(ShutdownOrder::QuitThenDestroy);
+}
+
 TEST_F(HostMessages, SettingsFolderIsAnsweredWhenTheHostHasOne) {
     EXPECT_EQ(Ask(msg::kSettingsFolder), 0);
     StandinHost other;
