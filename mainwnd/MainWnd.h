@@ -47,6 +47,14 @@ constexpr int kPollPeriodMs = 200;
 constexpr int kShadeHeight = 14;
 // Repeat and shuffle act when less than this is left of the current track.
 constexpr int kTrackEndMs = 1000;
+// A track is started this far into it, so that the time map has it current.
+constexpr int kTrackStartOffsetMs = 200;
+// How much of a track of lengthMs counts as its end. A track restarted at
+// kTrackStartOffsetMs with less than the last second behind that point would
+// be at its end at once, and repeat could never play it through again; its
+// end narrows to what is left, but not below a poll period and a half, so
+// that a tick still falls into it.
+int TrackEndWindowMs(int64_t lengthMs);
 constexpr int kVersionMajor = 1;
 constexpr int kVersionMinor = 9;
 

@@ -9,8 +9,6 @@
 
 namespace {
 
-// A track is started this far into it, so that the time map has it current.
-constexpr int kTrackStartOffsetMs = 200;
 constexpr int kSeekOffsetMs = 100;
 
 // A stream time plus one of the offsets above. An archive may claim members
@@ -60,13 +58,16 @@ int CMainWnd::PlayTrack(int index) {
     }
     SendHostMessage(host, HOSTMSG_JUMPTOTIME, static_cast<WPARAM>(target));
     SetClockAt(target);
-    // A track of 1.2 s or less is already in its last second at +200 ms:
-    // arriving there by this jump counts as the arrival at its end, so repeat
-    // does not restart it and shuffle does not skip it at every tick.
+    // A track too short to leave room for its end behind +200 ms is at its
+    // end already: arriving there by this jump counts as the arrival at its
+    // end, so repeat does not restart it and shuffle does not skip it at
+    // every tick.
     const AlbumPlace landing =
         LocateHostTime(m_TrackList, m_AlbumClock.Anchor(), target, m_bWinampTime);
-    m_nEndActedTrack =
-        landing.index == index && landing.lengthMs - landing.posMs < kTrackEndMs ? index : -1;
+    m_nEndActedTrack = landing.index == index &&
+                               landing.lengthMs - landing.posMs < TrackEndWindowMs(landing.lengthMs)
+                           ? index
+                           : -1;
     SendHostCommand(host, HOSTCMD_PAUSE);
 
     m_bWinampButtonHook = hook;

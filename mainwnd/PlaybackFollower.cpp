@@ -18,7 +18,16 @@ int SaturateToInt(int64_t value) {
     return value > INT_MAX ? INT_MAX : value < INT_MIN ? INT_MIN : static_cast<int>(value);
 }
 
+constexpr int kShortestTrackEndMs = kPollPeriodMs * 3 / 2;
+
 } // namespace
+
+int TrackEndWindowMs(int64_t lengthMs) {
+    const int64_t room = lengthMs - kTrackStartOffsetMs - kShortestTrackEndMs;
+    return room >= kTrackEndMs           ? kTrackEndMs
+           : room <= kShortestTrackEndMs ? kShortestTrackEndMs
+                                         : static_cast<int>(room);
+}
 
 void CMainWnd::OnTimer() {
     FollowOutputTime();
@@ -71,12 +80,12 @@ void CMainWnd::FollowOutputTime() {
         return;
     }
     current->played = 1;
-    if (place.lengthMs - place.posMs >= kTrackEndMs) {
+    if (place.lengthMs - place.posMs >= TrackEndWindowMs(place.lengthMs)) {
         m_nEndActedTrack = -1;
         return;
     }
-    // In the last second: act once, not again at every tick while the
-    // position stays there (a short track restarted at +200 ms lands there).
+    // At its end: act once, not again at every tick while the position
+    // stays there.
     if (m_nEndActedTrack == tracks.curIndex) {
         return;
     }

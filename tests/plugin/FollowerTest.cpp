@@ -320,48 +320,70 @@ struct ShortTrackCase {
     const char* what;
     int repeat;
     int shuffle;
-    int jumpsOnArrival; // arriving by playing into the short track
+    int jumpsPlayedInto; // in ten ticks, having played into the short track
+    int jumpsJumpedTo;   // in ten ticks, having jumped to it
+    int lastTrack;       // where the ticks end
 };
 
-// A track of 1.2 s or less is in its last second already at +200 ms: repeat
-// and shuffle act once per arrival at its end, not at every tick.
-TEST_F(FollowerTest, AShortTrackIsActedOnOncePerArrivalAtItsEnd) {
-    const ShortTrackCase cases[] = {{"repeat", 1, 0, 1}, {"shuffle", 0, 1, 1}};
+// A 1 s track is in its last second already at +200 ms. Acting there at
+// every tick restarted it forever (repeat) or skipped it at once (shuffle);
+// acting once per arrival and not again while in the last second let repeat
+// play on into the next track. Its end narrows to what follows +200 ms: repeat
+// plays it through again and again, shuffle plays it through once.
+TEST_F(FollowerTest, AShortTrackPlaysThroughBeforeRepeatOrShuffleActs) {
+    const ShortTrackCase cases[] = {{"repeat", 1, 0, 4, 5, 1}, {"shuffle", 0, 1, 1, 1, -1}};
     for (const ShortTrackCase& c : cases) {
         SCOPED_TRACE(c.what);
-        NewWindow();
-        FillAlbum(*wnd, {{"1.mp3", 60000, 48000},
-                         {"short.mp3", 1000, 48000},
-                         {"3.mp3", 60000, 48000},
-                         {"4.mp3", 60000, 48000}});
-        g_bRepeat = c.repeat;
-        g_bShuffle = c.shuffle;
-        host.state = 1;
-
-        // Played into from the track before: acted on once.
-        TickPlayedFromTheStart(59000);
-        Tick(59800);
-        host.log.clear();
-        int time = 60000;
-        for (int i = 0; i < 10; ++i) {
-            Tick(time);
-            time = host.time + kPollPeriodMs; // a jump set the clock
+        for (bool jumpedTo : {false, true}) {
+            SCOPED_TRACE(jumpedTo ? "jumped to" : "played into");
+            NewWindow();
+            FillAlbum(*wnd, {{"1.mp3", 60000, 48000},
+                             {"short.mp3", 1000, 48000},
+                             {"3.mp3", 60000, 48000},
+                             {"4.mp3", 60000, 48000}});
+            g_bRepeat = c.repeat;
+            g_bShuffle = c.shuffle;
+            host.state = 1;
+            int time = 60000;
+            if (jumpedTo) {
+                ASSERT_EQ(wnd->PlayTrack(1), 1);
+                time = host.time + kPollPeriodMs;
+            } else {
+                TickPlayedFromTheStart(59000);
+                Tick(59800);
+            }
+            host.log.clear();
+            int previousJumps = 0;
+            for (int i = 0; i < 10; ++i) {
+                Tick(time);
+                const int jumps = JumpCount(host.log);
+                if (jumps > previousJumps && c.repeat) {
+                    EXPECT_EQ(host.time, 60200) << "restarted";
+                    EXPECT_GE(time, 60600) << "only at its end";
+                }
+                previousJumps = jumps;
+                time = host.time + kPollPeriodMs; // a jump set the clock
+            }
+            EXPECT_EQ(previousJumps, jumpedTo ? c.jumpsJumpedTo : c.jumpsPlayedInto);
+            if (c.lastTrack >= 0) {
+                EXPECT_EQ(wnd->m_TrackList.curIndex, c.lastTrack);
+            } else {
+                EXPECT_NE(wnd->m_TrackList.curIndex, 1) << "shuffle picked another track";
+            }
         }
-        EXPECT_EQ(JumpCount(host.log), c.jumpsOnArrival);
+    }
+}
 
-        // Jumped to (a shuffle pick or a double click): played through.
-        NewWindow();
-        FillAlbum(*wnd, {{"1.mp3", 60000, 48000},
-                         {"short.mp3", 1000, 48000},
-                         {"3.mp3", 60000, 48000},
-                         {"4.mp3", 60000, 48000}});
-        ASSERT_EQ(wnd->PlayTrack(1), 1);
-        host.log.clear();
-        for (int i = 1; i <= 4; ++i) {
-            Tick(60200 + i * kPollPeriodMs);
-        }
-        EXPECT_EQ(JumpCount(host.log), 0);
-        EXPECT_EQ(wnd->m_TrackList.curIndex, 2) << "played on into the next track";
+// The end of a track is its last second, narrowed only where a track
+// restarted at +200 ms would be at its end at once.
+TEST(TrackEndWindow, NarrowsOnlyForTracksTooShortForTheLastSecond) {
+    const struct {
+        int64_t lengthMs;
+        int windowMs;
+    } cases[] = {{240000, 1000}, {1500, 1000}, {1499, 999}, {1200, 700}, {1000, 500},
+                 {800, 300},     {500, 300},   {0, 300},    {-5, 300},   {INT64_MAX, 1000}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(TrackEndWindowMs(c.lengthMs), c.windowMs) << c.lengthMs;
     }
 }
 
