@@ -113,6 +113,10 @@ std::string MemberName(const LocalHeader& header, const CodePage& cp) {
     return MemberName(header.name, header.flags, header.extra, cp);
 }
 
+std::string UnicodePathName(const std::string& extra, const std::string& stored) {
+    return UnicodePathField(extra, stored);
+}
+
 std::u16string MemberNameText(const std::string& stored, uint16_t flags, const std::string& extra,
                               const CodePage& cp) {
     std::u32string text;

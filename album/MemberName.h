@@ -30,6 +30,10 @@ std::string MemberName(const std::string& stored, uint16_t flags, const std::str
                        const CodePage& cp);
 std::string MemberName(const LocalHeader& header, const CodePage& cp);
 
+// The UTF-8 name that a Unicode path field (0x7075, version 1) in extra
+// gives for the stored name (its CRC-32 must match), or an empty text.
+std::string UnicodePathName(const std::string& extra, const std::string& stored);
+
 // The same name in UTF-16, for display: decoded from UTF-8 when MemberName
 // takes it as UTF-8 (every character kept), else the stored bytes read
 // through cp.

@@ -283,6 +283,22 @@ TEST(FixTest, InflatesConvertsNamesAndPutsThePictureLast) {
     EXPECT_EQ(ReadBack(f.Read("sorted.zip")).titles, (Names{"Two", "One"}));
 }
 
+TEST(FixTest, TakesTheNameOfAUnicodePathField) {
+    // A writer's own name ("?.mp3") with the real one in UTF-8 beside it.
+    const std::string stored = "?.mp3";
+    Bytes field = {0x75, 0x70, 0, 0, 1};
+    PutLE32(field, Crc32(ToBytes(stored)));
+    Bytes utf8 = ToBytes("\xE5\xA4\x9C.mp3"); // 夜.mp3
+    field.insert(field.end(), utf8.begin(), utf8.end());
+    field[2] = static_cast<unsigned char>(field.size() - 4);
+    ToolFolder f;
+    std::string path =
+        f.Write("in.zip", ZipWriter().Add(ZipMember{stored, Track("t"), 0, 0, field}).Build());
+    ToolRun r = Tool({"fix", path});
+    ASSERT_EQ(r.exit, 0) << r.out << r.err;
+    EXPECT_EQ(ReadBack(f.Read("in-album.zip")).members, (Names{"\x96\xE9.mp3"}));
+}
+
 TEST(FixTest, NamesLeftEqualByDroppedFoldersAreKeptApart) {
     ToolFolder f;
     std::string path = f.Write(

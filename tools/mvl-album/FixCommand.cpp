@@ -29,12 +29,19 @@ constexpr size_t kMaxTracks = 255;
 // included, as taggers write them) and its first frames.
 constexpr uint32_t kAnalysedBytes = 4u << 20;
 
-// A name is UTF-8 when the plug-in takes it for UTF-8 (album/MemberName.h:
-// flag bit 11, or well-formed UTF-8 as Info-ZIP stores names on Linux):
-// then it converts it, and so does fix, so that a character the code page
-// lacks can be named. Only the stored name is looked at, not a Unicode path
-// extra field.
-bool NameIsUtf8(const ZipEntry& e) {
+// The name of a member as the plug-in takes it (album/MemberName.h): the
+// UTF-8 name of a Unicode path field, else the stored name, which is UTF-8
+// with flag bit 11 or when it is well-formed UTF-8 (as Info-ZIP stores names
+// on Linux). fix converts UTF-8 names itself, so that a character the code
+// page lacks can be named. True when the name is UTF-8.
+bool SourceName(const ZipEntry& e, std::string& name) {
+    for (const std::string* extra : {&e.extra, &e.localExtra}) {
+        name = UnicodePathName(*extra, e.name);
+        if (!name.empty() && IsValidUtf8(name)) {
+            return true;
+        }
+    }
+    name = e.name;
     if (e.Utf8Name()) {
         return IsValidUtf8(e.name);
     }
@@ -57,6 +64,7 @@ struct FixMember {
     std::string utf8Name; // behind its folders, for messages and conversion
     std::string rawName;  // behind its folders, as stored
     bool utf8 = false;
+    bool folders = false; // the stored name had folders
     std::unique_ptr<MemberData> data;
     MemberDigest digest;
     // A track's analysis, made from the first pass; the bytes it was made
@@ -144,7 +152,7 @@ std::string Changes(const FixMember& m) {
     if (m.utf8 && HasHighByte(m.rawName)) {
         what.push_back("name converted from UTF-8");
     }
-    if (m.rawName != e.name) {
+    if (m.folders) {
         what.push_back("folder dropped from the name");
     }
     if (e.DataDescriptor()) {
@@ -217,10 +225,12 @@ int RunFix(const ParsedArgs& args, Output& out) {
         }
         FixMember m;
         m.entry = &e;
-        m.utf8 = NameIsUtf8(e);
-        m.rawName = WithoutFolders(e.name, m.utf8);
+        std::string name;
+        m.utf8 = SourceName(e, name);
+        m.rawName = WithoutFolders(name, m.utf8);
         m.utf8Name = m.utf8 ? m.rawName : DecodeName(m.rawName, kDefaultCodePage);
-        std::string label = inPath + ": \"" + (m.utf8 ? e.name : DecodeName(e.name, 932)) + "\"";
+        m.folders = m.rawName != name;
+        std::string label = inPath + ": \"" + (m.utf8 ? name : DecodeName(name, 932)) + "\"";
         PictureKind kind = PictureKindOfName(m.rawName);
         bool isTrack = LowerExtension(m.rawName) == "mp3";
         bool isPicture = !picture && (kind == PictureKind::Jpeg || kind == PictureKind::Bmp);

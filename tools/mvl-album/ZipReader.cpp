@@ -51,6 +51,11 @@ void ReadLocalHeader(IByteSource& file, ZipEntry& e) {
     if (data + e.compressedSize > file.Size()) {
         return;
     }
+    e.localExtra.assign(e.extraLength, '\0');
+    if (e.extraLength && file.ReadAt(static_cast<uint32_t>(data - e.extraLength), &e.localExtra[0],
+                                     e.extraLength) != e.extraLength) {
+        e.localExtra.clear();
+    }
     e.dataOffset = static_cast<uint32_t>(data);
     e.localHeaderOk = true;
 }
@@ -90,7 +95,8 @@ ZipReadResult ReadZipDirectory(IByteSource& file, std::vector<ZipEntry>& entries
         e.compressedSize = Le32(h + 20);
         e.size = Le32(h + 24);
         uint32_t nameLength = Le16(h + 28);
-        uint32_t skip = Le16(h + 30) + Le16(h + 32); // extra field, comment
+        uint32_t extraLength = Le16(h + 30);
+        uint32_t skip = Le16(h + 32); // comment
         e.headerOffset = Le32(h + 42);
         e.zip64 = e.compressedSize == 0xFFFFFFFFu || e.size == 0xFFFFFFFFu ||
                   e.headerOffset == 0xFFFFFFFFu;
@@ -99,6 +105,13 @@ ZipReadResult ReadZipDirectory(IByteSource& file, std::vector<ZipEntry>& entries
         }
         e.name.assign(nameLength, '\0');
         if (nameLength && !directory.Read(&e.name[0], nameLength)) {
+            return ZipReadResult::Damaged;
+        }
+        if (extraLength > directory.Remaining()) {
+            return ZipReadResult::Damaged;
+        }
+        e.extra.assign(extraLength, '\0');
+        if (extraLength && !directory.Read(&e.extra[0], extraLength)) {
             return ZipReadResult::Damaged;
         }
         directory.Skip(skip);

@@ -19,6 +19,8 @@ struct ZipEntry {
     uint32_t headerOffset = 0;
     uint32_t dataOffset = 0;  // behind the local header, its name and extra field
     uint16_t extraLength = 0; // the local header's extra field
+    std::string extra;        // the central directory's extra field
+    std::string localExtra;   // the local header's extra field
     bool zip64 = false;       // sizes or offset are kept in a ZIP64 record
     bool localHeaderOk = false;
 
