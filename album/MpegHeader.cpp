@@ -41,10 +41,10 @@ uint32_t MpegHeader::FrameLength() const {
     }
     int layer = 4 - layerCode;
     if (layer == 1) {
-        return static_cast<uint32_t>((12 * bitrate * 1000 / sampleRate + padding) * 4);
+        return static_cast<uint32_t>((12 * bitrate * 1000 / PlayingRate() + padding) * 4);
     }
     int samplesPerByte = (layer == 3 && !IsMpeg1()) ? 72 : 144;
-    return static_cast<uint32_t>(samplesPerByte * bitrate * 1000 / sampleRate + padding);
+    return static_cast<uint32_t>(samplesPerByte * bitrate * 1000 / PlayingRate() + padding);
 }
 
 int MpegHeader::SamplesPerFrame() const {

@@ -18,6 +18,9 @@ struct MpegHeader {
     static MpegHeader Parse(const unsigned char h[4]);
 
     bool IsMpeg1() const { return (versionBits & 1) != 0; }
+    // The frequency the frames really play at, Hz: sampleRate, but half of it
+    // for MPEG-2.5 (version bits 00), which sampleRate counts as MPEG-2.
+    int PlayingRate() const { return versionBits == 0 ? sampleRate / 2 : sampleRate; }
     // A bit rate and a sampling frequency to time the member with.
     bool HasRate() const { return bitrate != 0 && sampleRate != 0; }
     // What a decoder accepts as the header of a frame.

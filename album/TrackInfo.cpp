@@ -136,7 +136,7 @@ bool TrackInfo::TimeFromFrameCount(const MpegHeader& header, uint32_t frameCount
         return false;
     }
     long long frameTotal = static_cast<long long>(frameCount) + 1;
-    long long ms = frameTotal * header.SamplesPerFrame() * 1000 / header.sampleRate;
+    long long ms = frameTotal * header.SamplesPerFrame() * 1000 / header.PlayingRate();
     // A count that gives an average no stream can have is damaged, or belongs
     // to another stream: it is no count.
     long long bits = audioBytes * 8;

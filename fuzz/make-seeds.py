@@ -46,15 +46,23 @@ def v1(title, artist):
     return block.ljust(128, b"\0")
 
 
+def unicode_path(utf8, stored):
+    """A Unicode path extra field (0x7075, version 1) naming stored."""
+    body = b"\x01" + struct.pack("<I", zlib.crc32(stored)) + utf8
+    return struct.pack("<HH", 0x7075, len(body)) + body
+
+
 def zipfile_bytes(members, central=True):
     out, cd = b"", b""
-    for name, data, method, flags in members:
+    for member in members:
+        name, data, method, flags = member[:4]
+        extra = member[4] if len(member) > 4 else b""
         crc = zlib.crc32(data)
         hdr = struct.pack("<IHHHIIIIHH", 0x04034B50, 10, flags, method, 0, crc,
-                          len(data), len(data), len(name), 0)
+                          len(data), len(data), len(name), len(extra))
         cd += struct.pack("<IHHHHIIIIHHHHHII", 0x02014B50, 10, 10, flags, method, 0, crc,
                           len(data), len(data), len(name), 0, 0, 0, 0, 0, len(out)) + name
-        out += hdr + name + data
+        out += hdr + name + extra + data
     if central:
         out += cd + struct.pack("<IHHHHIIH", 0x06054B50, 0, 0, len(members), len(members),
                                 len(cd), len(out), 0)
@@ -84,6 +92,11 @@ def main():
     info = header_frame(21, b"Info" + struct.pack(">I", 0), length=208, b2=0x50, b3=0xC0) \
         + frames(0x90, 0x90)
     seeds = {
+        "utf8-names.zip": zipfile_bytes([
+            ("アルバム/ぁ.mp3".encode(), xing, 0, 0),  # raw UTF-8, as Info-ZIP writes it
+            ("Café ☕.mp3".encode(), vbri, 0, 0x800),  # flagged, as 7z writes it
+            (b"x.mp3", info, 0, 0, unicode_path("夜.mp3".encode(), b"x.mp3")),
+            ("表.JPG".encode(), b"\xff\xd8jpeg", 0, 0x800)]),
         "frame-counts.zip": zipfile_bytes([(b"xing.mp3", tag([(b"TIT2", b"\x00X")]) + xing, 0, 0),
                                            (b"vbri.mp3", vbri, 0, 0), (b"info.mp3", info, 0, 0)]),
         "xing-member.mp3": xing,

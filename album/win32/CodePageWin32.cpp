@@ -11,13 +11,21 @@ namespace {
 // code page lacks becomes "?", as in the native build.
 constexpr DWORD kFlags = WC_NO_BEST_FIT_CHARS;
 
+// Windows' wchar_t is a UTF-16 unit: the conversions work on char16_t
+// strings in place. (std::wstring would also link the runtime's whole
+// explicit instantiation of it, about 35 KB of the DLL.)
+static_assert(sizeof(wchar_t) == sizeof(char16_t), "UTF-16 wchar_t");
+const wchar_t* Wide(const char16_t* s) {
+    return reinterpret_cast<const wchar_t*>(s);
+}
+
 std::string FromUtf16(UINT codePage, const char16_t* s, size_t n) {
     if (n == 0) {
         return std::string();
     }
     // The code page holds nothing outside the Basic Multilingual Plane: a
     // surrogate pair is one unmappable character, a lone surrogate another.
-    std::wstring wide;
+    std::u16string wide;
     wide.reserve(n);
     for (size_t i = 0; i < n; ++i) {
         char16_t u = s[i];
@@ -27,15 +35,16 @@ std::string FromUtf16(UINT codePage, const char16_t* s, size_t n) {
         } else if (u >= 0xD800 && u <= 0xDFFF) {
             u = u'?';
         }
-        wide += static_cast<wchar_t>(u);
+        wide += u;
     }
     int count = static_cast<int>(wide.size());
-    int bytes = WideCharToMultiByte(codePage, kFlags, wide.data(), count, nullptr, 0, "?", nullptr);
+    int bytes =
+        WideCharToMultiByte(codePage, kFlags, Wide(wide.data()), count, nullptr, 0, "?", nullptr);
     if (bytes <= 0) {
         return std::string(n, '?');
     }
     std::string out(static_cast<size_t>(bytes), '\0');
-    WideCharToMultiByte(codePage, kFlags, wide.data(), count, &out[0], bytes, "?", nullptr);
+    WideCharToMultiByte(codePage, kFlags, Wide(wide.data()), count, &out[0], bytes, "?", nullptr);
     return out;
 }
 
@@ -50,9 +59,9 @@ std::u16string ToUtf16(UINT codePage, const char* s, size_t n) {
     if (units <= 0) {
         return std::u16string(n, u'?');
     }
-    std::wstring wide(static_cast<size_t>(units), L'\0');
-    MultiByteToWideChar(codePage, 0, s, bytes, &wide[0], units);
-    return std::u16string(wide.begin(), wide.end());
+    std::u16string out(static_cast<size_t>(units), u'\0');
+    MultiByteToWideChar(codePage, 0, s, bytes, reinterpret_cast<wchar_t*>(&out[0]), units);
+    return out;
 }
 
 bool IsAnsiLeadByte(unsigned char b) {

@@ -3,7 +3,7 @@
 
   check_dll_footprint.py DLL LINK_MAP
 
-- The DLL is under 400,000 bytes (about 290,000 when this check was written).
+- The DLL is under 400,000 bytes (about 252,000 when this check was written).
 - The link map names none of the runtime parts it was freed of: the verbose
   terminate handler and the name demangler behind it, the runtime's
   throwing helpers with every exception class, winpthreads.
