@@ -8,6 +8,7 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <set>
 
@@ -132,6 +133,37 @@ TEST_P(FollowAlbumsTest, TheShownTrackIsTheMemberBeingDecoded) {
     EXPECT_EQ(result.members, 5);
     EXPECT_EQ(static_cast<int>(result.followed.size()), result.members);
     EXPECT_GE(result.ticks, 1900); // about 20 s of album
+}
+
+// Each track starts (code 8, uncorrected) where the host's decoder reached
+// the member's first frame, to within 1 ms for every track before it (each
+// duration is truncated to whole milliseconds).
+TEST_P(FollowAlbumsTest, TrackStartsAreWhereTheHostDecodesTheMembersFirstFrame) {
+    const std::string path = MaterialFolder() + GetParam();
+    ASSERT_NE(GetFileAttributesA(path.c_str()), INVALID_FILE_ATTRIBUTES) << path;
+    standin::HostOptions options;
+    options.playlist = {path};
+    Start(options);
+    Tick();
+    host().Play();
+    while (host().State() == standin::PlayState::Playing)
+        host().AdvanceClock(1000);
+    double worst = 0;
+    int starts = 0;
+    for (const standin::DecodeEvent& e : host().DecodeLog()) {
+        for (int k = 0; e.member >= 0 && k < Code(7); ++k) {
+            if (TextAt(Code(6, static_cast<WPARAM>(k))) != AnsiName(e.memberName))
+                continue;
+            const double difference =
+                std::abs(static_cast<double>(Code(8, static_cast<WPARAM>(k))) -
+                         standin::UnitsToMs(e.realUnits));
+            EXPECT_LE(difference, k + 1.0) << e.memberName;
+            worst = std::max(worst, difference);
+            ++starts;
+        }
+    }
+    std::printf("[ figure   ] %s: track starts within %.2f ms of the host's\n", GetParam(), worst);
+    EXPECT_EQ(starts, 5);
 }
 
 // Jumps the plug-in makes (next, last, previous, first) and seeks it did
