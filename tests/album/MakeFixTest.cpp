@@ -150,6 +150,14 @@ TEST(MakeTest, ANameOutsideCodePage932IsRefusedUnlessRenamed) {
     ToolRun renamed = Tool({"make", "--rename", f.Path("d")});
     ASSERT_EQ(renamed.exit, 0) << renamed.out << renamed.err;
     EXPECT_EQ(ReadBack(f.Read("d.zip")).members, (Names{"Caf\x82\xA0.mp3", "02 ok.mp3"}));
+
+    // A Latin-1 title ("Café" as a tagger writes it) still gives a track name.
+    f.Write("d/01 Caf\xC3\xA9.mp3", Track("Caf\xE9", "1"));
+    ToolRun latin1 = Tool({"make", "--rename", "--force", f.Path("d")});
+    ASSERT_EQ(latin1.exit, 0) << latin1.out << latin1.err;
+    Seen seen = ReadBack(f.Read("d.zip"));
+    EXPECT_EQ(seen.members, (Names{"Caf_.mp3", "02 ok.mp3"}));
+    EXPECT_EQ(seen.titles.size(), 2u);
 }
 
 TEST(MakeTest, KeepsAnExistingArchiveAndLeavesNothingWhenItCannotWrite) {

@@ -100,6 +100,8 @@ TEST(MemberNameTest, NamesFromTitlesHoldNoPathCharacters) {
     EXPECT_EQ(NameFromTitle("A/B: C?", 3, 932), "A_B_ C_.mp3");
     EXPECT_EQ(NameFromTitle("\x95\x5C", 3, 932), "\x95\x5C.mp3"); // 表 keeps its 0x5C byte
     EXPECT_EQ(NameFromTitle("", 3, 932), "03.mp3");
+    // Latin-1 "Café": 0xE9 would be a lead byte taking the dot of ".mp3".
+    EXPECT_EQ(NameFromTitle("Caf\xE9", 3, 932), "Caf_.mp3");
     EXPECT_EQ(NameFromTitle("  ", 12, 932), "12.mp3");
 }
 

@@ -325,6 +325,7 @@ CheckResult CheckAlbum(IByteSource& archive) {
     const std::vector<TrackProblem>& problems = checks.problems;
     const std::map<int, int>& rates = checks.rates;
     int count = tracks.GetCount();
+    result.tracks = count;
     for (const std::string& line : TrackProblemLines(problems, count, rates)) {
         result.problems.push_back(line);
     }

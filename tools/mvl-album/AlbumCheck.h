@@ -12,6 +12,7 @@
 
 struct CheckResult {
     bool album = false;  // the plug-in will show it as an album
+    int tracks = 0;      // the tracks the plug-in lists
     std::string verdict; // one line
     std::vector<std::string> problems;
 };

@@ -14,8 +14,8 @@ void PrintProblems(const std::vector<std::string>& problems, std::set<std::strin
     }
 }
 
-int WriteAlbumArchive(std::vector<PlannedMember>& members, const std::string& target, bool force,
-                      std::set<std::string>& printed, Output& out,
+int WriteAlbumArchive(std::vector<PlannedMember>& members, int tracks, const std::string& target,
+                      bool force, std::set<std::string>& printed, Output& out,
                       std::unique_ptr<IByteSource>* input) {
     PathKind existing = KindOf(target);
     if (existing == PathKind::Folder) {
@@ -57,9 +57,10 @@ int WriteAlbumArchive(std::vector<PlannedMember>& members, const std::string& ta
         }
         check = CheckAlbum(*written);
     }
-    if (!check.album) {
-        out.Err("mvl-album: the archive would not play as an album (" + check.verdict +
-                "); nothing written\n");
+    if (!check.album || check.tracks != tracks) {
+        PrintProblems(check.problems, printed, out);
+        out.Err("mvl-album: the plug-in would not list every track of the archive (" +
+                check.verdict + "); nothing written\n");
         return kExitNotAlbum;
     }
     PrintProblems(check.problems, printed, out);

@@ -25,9 +25,10 @@ void PrintProblems(const std::vector<std::string>& problems, std::set<std::strin
 
 // Writes members in order into target (kept when it exists, unless force)
 // and reads the result back as `check` does, printing what it says beyond
-// printed. input, when given, is closed before the archive is renamed into
+// printed; unless the plug-in will list all tracks members, nothing is put
+// in place. input, when given, is closed before the archive is renamed into
 // place (it may be the file being replaced). Returns an exit code: 0 or 1
 // (warnings printed), 2, 66 or 73.
-int WriteAlbumArchive(std::vector<PlannedMember>& members, const std::string& target, bool force,
-                      std::set<std::string>& printed, Output& out,
+int WriteAlbumArchive(std::vector<PlannedMember>& members, int tracks, const std::string& target,
+                      bool force, std::set<std::string>& printed, Output& out,
                       std::unique_ptr<IByteSource>* input = nullptr);

@@ -3,6 +3,8 @@
 #include <cstdlib>
 
 #include "NameEncoding.h"
+#include "album/CodePage.h"
+#include "album/TrackList.h"
 
 std::string CodePageName(int codePage) {
     return "code page " + std::to_string(codePage);
@@ -33,6 +35,9 @@ bool TrackMemberName(const std::string& utf8Name, const std::string& label,
     if (!encoded.ok) {
         problem = CodePageName(codePage) + " has no " + DescribeCharacter(encoded.missing) +
                   " for its name";
+    } else if (codePage == kDefaultCodePage &&
+               !IsMp3MemberName(encoded.bytes.c_str(), CodePage932())) {
+        problem = "read in " + CodePageName(codePage) + ", its name does not end in \".mp3\"";
     } else if (encoded.bytes.size() > kMaxMemberNameBytes) {
         problem = "its name takes " + std::to_string(encoded.bytes.size()) + " bytes in " +
                   CodePageName(codePage) + "; the plug-in reads names of at most " +

@@ -21,6 +21,7 @@
 #include "album/LocalHeaderWalk.h"
 #include "album/MemberName.h"
 #include "album/TrackInfo.h"
+#include "album/TrackList.h"
 
 namespace {
 
@@ -175,7 +176,11 @@ void AnalyseTrack(FixMember& t, MemberCapture& capture, int number, int codePage
                   const std::string& label, Output& out) {
     TrackInfo info;
     info.Analyse(capture, 0, capture.Size(), CodePage932());
-    if (t.utf8 || codePage != kDefaultCodePage || !HasHighByte(t.rawName)) {
+    // Code page 932 bytes are kept as they are when the plug-in reads them as
+    // an MP3 member's name; everything else goes through the conversion.
+    bool keep = !t.utf8 && codePage == kDefaultCodePage && HasHighByte(t.rawName) &&
+                IsMp3MemberName(t.rawName.c_str(), CodePage932());
+    if (!keep) {
         t.named = TrackMemberName(t.utf8Name, label, info.GetTitle(), number, codePage, rename,
                                   t.storedName, out);
     } else {
@@ -338,5 +343,6 @@ int RunFix(const ParsedArgs& args, Output& out) {
         members.push_back(std::move(m));
     }
     PrintProblems(TrackProblemLines(problems, static_cast<int>(order.size()), rates), printed, out);
-    return WriteAlbumArchive(members, target, args.Has("force"), printed, out, &file);
+    return WriteAlbumArchive(members, static_cast<int>(order.size()), target, args.Has("force"),
+                             printed, out, &file);
 }

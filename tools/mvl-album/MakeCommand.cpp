@@ -290,7 +290,8 @@ int RunMake(const ParsedArgs& args, Output& out) {
             return kExitCannotRead;
         }
     }
-    status = WriteAlbumArchive(members, target, args.Has("force"), printed, out);
+    status = WriteAlbumArchive(members, static_cast<int>(order.size()), target, args.Has("force"),
+                               printed, out);
     if (status == kExitOk && coverStatus == kExitWarnings) {
         status = kExitWarnings;
     }

@@ -64,8 +64,10 @@ std::string NameFromTitle(const std::string& cp932Title, int number, int codePag
         const CodePage& cp = CodePage932();
         for (size_t i = 0; i < cp932Title.size(); ++i) {
             unsigned char b = static_cast<unsigned char>(cp932Title[i]);
-            if (cp.isLeadByte(b) && i + 1 < cp932Title.size()) {
-                name += cp932Title.substr(i, 2);
+            if (cp.isLeadByte(b)) {
+                // A lead byte at the end would take the dot of ".mp3" for
+                // its second byte.
+                name += i + 1 < cp932Title.size() ? cp932Title.substr(i, 2) : "_";
                 ++i;
             } else {
                 name += IsForbiddenInFileName(b) ? '_' : static_cast<char>(b);
