@@ -39,7 +39,7 @@ ParsedArgs ParseArgs(const std::vector<std::string>& args, const std::vector<Opt
             parsed.help = true;
             continue;
         }
-        const OptionSpec* spec = nullptr;
+        const OptionSpec* option = nullptr;
         std::string value;
         bool inlineValue = false;
         std::string shown = a;
@@ -52,29 +52,29 @@ ParsedArgs ParseArgs(const std::vector<std::string>& args, const std::vector<Opt
                 inlineValue = true;
                 shown = "--" + name;
             }
-            spec = FindLong(specs, name);
+            option = FindLong(specs, name);
         } else {
-            spec = FindShort(specs, a[1]);
+            option = FindShort(specs, a[1]);
             shown = a.substr(0, 2);
             if (a.size() > 2) {
                 value = a.substr(2);
                 inlineValue = true;
             }
         }
-        if (!spec) {
+        if (!option) {
             parsed.error = "unknown option " + shown;
-        } else if (spec->takesValue && !inlineValue) {
+        } else if (option->takesValue && !inlineValue) {
             if (i + 1 >= args.size()) {
                 parsed.error = "option " + shown + " needs a value";
             } else {
-                parsed.values[spec->name] = args[++i];
+                parsed.values[option->name] = args[++i];
             }
-        } else if (spec->takesValue) {
-            parsed.values[spec->name] = value;
+        } else if (option->takesValue) {
+            parsed.values[option->name] = value;
         } else if (inlineValue) {
             parsed.error = "option " + shown + " takes no value";
         } else {
-            parsed.flags.insert(spec->name);
+            parsed.flags.insert(option->name);
         }
     }
     return parsed;
