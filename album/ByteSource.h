@@ -39,3 +39,12 @@ std::unique_ptr<IByteSource> OpenFileForReading(const char* path);
 // The same for a UTF-16 path, which may name files the ANSI code page cannot.
 std::unique_ptr<IByteSource> OpenFileForReading(const wchar_t* path);
 #endif
+
+// Takes over a file opened for reading by the caller (a HANDLE on Windows, a
+// descriptor elsewhere): the source reads it at explicit positions and closes
+// it when destroyed. Files of 4 GiB or more report 0xFFFFFFFF bytes.
+#ifdef _WIN32
+std::unique_ptr<IByteSource> AdoptFileForReading(void* handle, uint64_t size);
+#else
+std::unique_ptr<IByteSource> AdoptFileForReading(int fd, uint64_t size);
+#endif

@@ -53,7 +53,10 @@ std::unique_ptr<IByteSource> OpenFileForReading(const char* path) {
         close(fd);
         return nullptr;
     }
-    uint64_t size = static_cast<uint64_t>(st.st_size);
+    return AdoptFileForReading(fd, static_cast<uint64_t>(st.st_size));
+}
+
+std::unique_ptr<IByteSource> AdoptFileForReading(int fd, uint64_t size) {
     return std::make_unique<PosixFileByteSource>(
         fd, size > 0xFFFFFFFFu ? 0xFFFFFFFFu : static_cast<uint32_t>(size));
 }

@@ -36,10 +36,6 @@ private:
     uint32_t size_;
 };
 
-} // namespace
-
-namespace {
-
 // Takes over an opened file (or INVALID_HANDLE_VALUE, giving null).
 std::unique_ptr<IByteSource> FromHandle(HANDLE file) {
     if (file == INVALID_HANDLE_VALUE) {
@@ -50,12 +46,15 @@ std::unique_ptr<IByteSource> FromHandle(HANDLE file) {
         CloseHandle(file);
         return nullptr;
     }
-    uint64_t bytes = static_cast<uint64_t>(size.QuadPart);
-    return std::make_unique<Win32FileByteSource>(
-        file, bytes > 0xFFFFFFFFu ? 0xFFFFFFFFu : static_cast<uint32_t>(bytes));
+    return AdoptFileForReading(file, static_cast<uint64_t>(size.QuadPart));
 }
 
 } // namespace
+
+std::unique_ptr<IByteSource> AdoptFileForReading(void* handle, uint64_t size) {
+    return std::make_unique<Win32FileByteSource>(
+        handle, size > 0xFFFFFFFFu ? 0xFFFFFFFFu : static_cast<uint32_t>(size));
+}
 
 std::unique_ptr<IByteSource> OpenFileForReading(const char* path) {
     if (!path) {

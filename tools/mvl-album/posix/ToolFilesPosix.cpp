@@ -10,35 +10,6 @@
 
 namespace {
 
-class InputFile : public IByteSource {
-public:
-    InputFile(int fd, uint32_t size) : fd_(fd), size_(size) {}
-    ~InputFile() override { close(fd_); }
-    InputFile(const InputFile&) = delete;
-    InputFile& operator=(const InputFile&) = delete;
-
-    uint32_t ReadAt(uint32_t pos, void* buf, uint32_t len) override {
-        uint32_t done = 0;
-        while (done < len) {
-            ssize_t n = pread(fd_, static_cast<char*>(buf) + done, len - done,
-                              static_cast<off_t>(pos) + done);
-            if (n < 0 && errno == EINTR) {
-                continue;
-            }
-            if (n <= 0) {
-                break;
-            }
-            done += static_cast<uint32_t>(n);
-        }
-        return done;
-    }
-    uint32_t Size() const override { return size_; }
-
-private:
-    int fd_;
-    uint32_t size_;
-};
-
 std::string Reason(int error) {
     return std::strerror(error);
 }
@@ -62,9 +33,7 @@ std::unique_ptr<IByteSource> OpenInput(const std::string& path, std::string& rea
         close(fd);
         return nullptr;
     }
-    uint64_t size = static_cast<uint64_t>(st.st_size);
-    return std::make_unique<InputFile>(fd, size > 0xFFFFFFFFu ? 0xFFFFFFFFu
-                                                              : static_cast<uint32_t>(size));
+    return AdoptFileForReading(fd, static_cast<uint64_t>(st.st_size));
 }
 
 bool InputLength(const std::string& path, uint64_t& length, std::string& reason) {

@@ -46,36 +46,6 @@ std::string Reason(DWORD error) {
     }
 }
 
-class InputFile : public IByteSource {
-public:
-    InputFile(HANDLE file, uint32_t size) : file_(file), size_(size) {}
-    ~InputFile() override { CloseHandle(file_); }
-    InputFile(const InputFile&) = delete;
-    InputFile& operator=(const InputFile&) = delete;
-
-    uint32_t ReadAt(uint32_t pos, void* buf, uint32_t len) override {
-        uint32_t done = 0;
-        while (done < len) {
-            OVERLAPPED at = {};
-            uint64_t where = static_cast<uint64_t>(pos) + done;
-            at.Offset = static_cast<DWORD>(where);
-            at.OffsetHigh = static_cast<DWORD>(where >> 32);
-            DWORD got = 0;
-            if (!ReadFile(file_, static_cast<char*>(buf) + done, len - done, &got, &at) ||
-                got == 0) {
-                break;
-            }
-            done += got;
-        }
-        return done;
-    }
-    uint32_t Size() const override { return size_; }
-
-private:
-    HANDLE file_;
-    uint32_t size_;
-};
-
 } // namespace
 
 PathKind KindOf(const std::string& path) {
@@ -103,9 +73,7 @@ std::unique_ptr<IByteSource> OpenInput(const std::string& path, std::string& rea
         CloseHandle(file);
         return nullptr;
     }
-    uint64_t bytes = static_cast<uint64_t>(size.QuadPart);
-    return std::make_unique<InputFile>(file, bytes > 0xFFFFFFFFu ? 0xFFFFFFFFu
-                                                                 : static_cast<uint32_t>(bytes));
+    return AdoptFileForReading(file, static_cast<uint64_t>(size.QuadPart));
 }
 
 bool InputLength(const std::string& path, uint64_t& length, std::string& reason) {
