@@ -14,9 +14,7 @@ void PrintProblems(const std::vector<std::string>& problems, std::set<std::strin
     }
 }
 
-int WriteAlbumArchive(std::vector<PlannedMember>& members, int tracks, const std::string& target,
-                      bool force, std::set<std::string>& printed, Output& out,
-                      std::unique_ptr<IByteSource>* input) {
+int CheckTarget(const std::string& target, bool force, Output& out) {
     PathKind existing = KindOf(target);
     if (existing == PathKind::Folder) {
         out.Err("mvl-album: " + target + ": Is a directory\n");
@@ -25,6 +23,15 @@ int WriteAlbumArchive(std::vector<PlannedMember>& members, int tracks, const std
     if (existing != PathKind::Missing && !force) {
         out.Err("mvl-album: " + target + " exists; --force replaces it\n");
         return kExitCannotWrite;
+    }
+    return kExitOk;
+}
+
+int WriteAlbumArchive(std::vector<PlannedMember>& members, int tracks, const std::string& target,
+                      bool force, std::set<std::string>& printed, Output& out,
+                      std::unique_ptr<IByteSource>* input) {
+    if (int status = CheckTarget(target, force, out)) {
+        return status;
     }
     std::string reason;
     AtomicOutput file;

@@ -23,6 +23,11 @@ struct PlannedMember {
 void PrintProblems(const std::vector<std::string>& problems, std::set<std::string>& printed,
                    Output& out);
 
+// 0 when target may be written (it does not exist, or force and it is no
+// folder), else 73 after a message. Said before any work, and again when
+// the archive is put in place.
+int CheckTarget(const std::string& target, bool force, Output& out);
+
 // Writes members in order into target (kept when it exists, unless force)
 // and reads the result back as `check` does, printing what it says beyond
 // printed; unless the plug-in will list all tracks members, nothing is put

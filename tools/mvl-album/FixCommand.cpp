@@ -221,6 +221,9 @@ int RunFix(const ParsedArgs& args, Output& out) {
         return kExitNotAlbum;
     }
     std::string target = args.Has("output") ? args.Value("output") : DefaultOutput(inPath);
+    if (int status = CheckTarget(target, args.Has("force"), out)) {
+        return status;
+    }
 
     std::vector<FixMember> tracks;
     std::unique_ptr<FixMember> picture;

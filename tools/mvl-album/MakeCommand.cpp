@@ -201,6 +201,9 @@ int RunMake(const ParsedArgs& args, Output& out) {
         }
         target = WithoutTrailingSeparator(in.folder) + ".zip";
     }
+    if ((status = CheckTarget(target, args.Has("force"), out)) != kExitOk) {
+        return status;
+    }
     if (in.tracks.empty()) {
         out.Err("mvl-album: " + in.folder + " holds no MP3 file\n");
         return kExitNotAlbum;
