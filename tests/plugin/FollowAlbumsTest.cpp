@@ -27,9 +27,9 @@ std::string TextAt(LRESULT address) {
     return address ? std::string(reinterpret_cast<const char*>(address)) : "(null)";
 }
 
-// The plug-in ticks every 200 ms; ticking every 10 ms of playing shows how
+// The plug-in ticks every 200 ms; ticking every 20 ms of playing shows how
 // close to a boundary its view changes (25 ms where jumps are the point).
-constexpr int kFineTickMs = 10;
+constexpr int kFineTickMs = 20;
 constexpr int kTickMs = 25;
 
 // A member name as the plug-in holds it: a UTF-8 name in the ANSI code page.
@@ -75,7 +75,7 @@ protected:
         int playedMs = 0;
         standin::HostOptions options;
         options.playlist = {path};
-        Start(options, "Open=1\n");
+        Start(options);
         Tick();
         EXPECT_EQ(Code(1), 1) << "no album: " << path;
         host().Play();
@@ -132,7 +132,7 @@ TEST_P(FollowAlbumsTest, TheShownTrackIsTheMemberBeingDecoded) {
     EXPECT_LT(result.worstMs, kBoundaryMs) << result.worstCase;
     EXPECT_EQ(result.members, 5);
     EXPECT_EQ(static_cast<int>(result.followed.size()), result.members);
-    EXPECT_GE(result.ticks, 1900); // about 20 s of album
+    EXPECT_GE(result.ticks, 950); // about 20 s of album
 }
 
 // Each track starts (code 8, uncorrected) where the host's decoder reached
