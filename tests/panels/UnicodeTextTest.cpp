@@ -4,11 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "PanelDesk.h"
+#include "album/AlbumLoader.h"
+#include "tests/album/Fixtures.h"
 #include "panels/ShadeText.h"
 #include "panels/Utf16Text.h"
 
@@ -242,6 +245,98 @@ TEST(UnicodeGlyphTest, ListRowsDrawEveryScriptAsItsOwnGlyph) {
 TEST(UnicodeGlyphTest, ShadeBarDrawsEveryScriptAsItsOwnGlyph) {
     GlyphDesk desk;
     ExpectRealGlyphs([&](const std::u16string& text) { return desk.ShadeLine(text); });
+}
+
+// From the tags and names of a real archive to the pixels: each track's row
+// and bar line show its text as written, which for texts outside code page
+// 932 is not what its 8-bit form would show.
+TEST(UnicodeGlyphTest, TagEncodingsAndMemberNamesReachTheListAndTheBar) {
+    const Bytes audio = MpegAudio({}, 1600);
+    auto tagged = [&](unsigned char encoding, const Bytes& text) {
+        return Concat({Id3v2Builder().Text("TIT2", encoding, text).Build(), audio});
+    };
+    struct Track {
+        const char* what;
+        ZipMember member;
+        std::u16string wide; // as written
+        bool inCodePage;     // the 8-bit form reads the same
+    };
+    std::vector<Track> tracks = {
+        {"encoding 0, Shift-JIS", {"a.mp3", tagged(0, ToBytes("\x95\x5C\x8E\xA6"))}, u"表示", true},
+        {"encoding 1",
+         {"b.mp3", tagged(1, {0xFF, 0xFE, 'C', 0, 'a', 0, 'f', 0, 0xE9, 0})},
+         u"Café",
+         false},
+        {"encoding 2", {"c.mp3", tagged(2, {0xD5, 0x5C, 0xAD, 0x6D})}, u"한국", false},
+        {"encoding 3",
+         {"d.mp3", tagged(3, ToBytes("\xC3\x91"
+                                     "and\xC3\xBA \xE2\x98\x95"))},
+         u"Ñandú ☕",
+         false},
+        {"name with flag bit 11", {"\xEA\xB3\xA1.mp3", audio, 0, 0x0800}, u"곡.mp3", false},
+        {"name in code page 932", {"\x8B\xC8.mp3", audio}, u"曲.mp3", true},
+    };
+    ZipWriter zip;
+    for (const Track& t : tracks) {
+        zip.Add(t.member);
+    }
+    const Bytes archive = zip.Build();
+    MemoryByteSource source(archive);
+
+    GlyphDesk glyphs;
+    PanelDesk& desk = glyphs.desk;
+    desk.Resize(275, 160); // every track in view
+    CTrackList& list = desk.owner->m_TrackList;
+    list.Clear();
+    ASSERT_EQ(LoadAlbum(source, *desk.entries, list, SystemCodePage()), 1);
+    ASSERT_EQ(list.GetCount(), static_cast<int>(tracks.size()));
+    desk.owner->m_bAlbumLoaded = 1;
+
+    auto row = [&](int index) {
+        desk.SetPlaying(-1, 0, 0);
+        desk.panel.m_nShownPlaying = -1; // every row green, whatever the bar played
+        const Image image = desk.Paint();
+        std::vector<uint32_t> out;
+        const int top = 22 + index * desk.panel.m_nRowHeight;
+        for (int y = top; y < top + desk.panel.m_nRowHeight; ++y) {
+            for (int x = 12; x < 12 + 170; ++x) {
+                out.push_back(image.At(x, y));
+            }
+        }
+        return out;
+    };
+    auto bar = [&](int index) {
+        desk.SetPlaying(index, 0, 1);
+        Canvas canvas(275, 160);
+        desk.owner->m_ShadePanel.Paint(canvas.Dc());
+        const Image image = canvas.Capture();
+        std::vector<uint32_t> out;
+        for (int y = 4; y < 10; ++y) {
+            for (int x = 4; x < 4 + 170; ++x) {
+                out.push_back(image.At(x, y));
+            }
+        }
+        return out;
+    };
+    for (size_t i = 0; i < tracks.size(); ++i) {
+        SCOPED_TRACE(tracks[i].what);
+        const int index = static_cast<int>(i);
+        TrackEntry* track = list.GetAt(index);
+        EXPECT_EQ(track->titleText, tracks[i].wide);
+        const std::vector<uint32_t> shownRow = row(index);
+        const std::vector<uint32_t> shownBar = bar(index);
+
+        // The same track with its 8-bit text read back through the code page.
+        const std::u16string loaded = track->titleText;
+        track->titleText = SystemCodePage().toUtf16(track->title, std::strlen(track->title));
+        EXPECT_EQ(shownRow == row(index), tracks[i].inCodePage) << "list row";
+        EXPECT_EQ(shownBar == bar(index), tracks[i].inCodePage) << "shade bar";
+        // And with the text as written: the very pictures shown.
+        track->titleText = tracks[i].wide;
+        EXPECT_EQ(row(index), shownRow);
+        EXPECT_EQ(bar(index), shownBar);
+        track->titleText = loaded;
+    }
 }
 
 // Writes the list and the shade bar with titles in four scripts: set
