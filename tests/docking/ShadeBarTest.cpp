@@ -232,7 +232,7 @@ TEST(ShadeBar, WritesAScreenshotWhenAsked) {
         BarWindow bar(275, skin.Get());
         bar.owner->m_TrackList.curIndex = -1;
         bar.Focus(true);
-        bar.Render()->SaveBmp(std::string(dir) + "\\shade-caption.bmp", 2);
+        EXPECT_TRUE(bar.Render()->SaveBmp(std::string(dir) + "\\shade-caption.bmp", 2));
     }
     {
         BarWindow bar(350, skin.Get());
@@ -244,7 +244,7 @@ TEST(ShadeBar, WritesAScreenshotWhenAsked) {
         bar.owner->m_TrackList.curIndex = 2;
         bar.owner->m_nPrintForm2 = 1;
         bar.Focus(false);
-        bar.Render()->SaveBmp(std::string(dir) + "\\shade-track.bmp", 2);
+        EXPECT_TRUE(bar.Render()->SaveBmp(std::string(dir) + "\\shade-track.bmp", 2));
     }
 }
 

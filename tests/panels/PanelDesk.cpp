@@ -70,79 +70,7 @@ void RegisterClasses() {
     done = true;
 }
 
-HBITMAP CreateDib32(int width, int height, uint32_t** bits) {
-    BITMAPINFO bi = {};
-    bi.bmiHeader.biSize = sizeof bi.bmiHeader;
-    bi.bmiHeader.biWidth = width;
-    bi.bmiHeader.biHeight = -height;
-    bi.bmiHeader.biPlanes = 1;
-    bi.bmiHeader.biBitCount = 32;
-    bi.bmiHeader.biCompression = BI_RGB;
-    void* data = nullptr;
-    HBITMAP bitmap = CreateDIBSection(nullptr, &bi, DIB_RGB_COLORS, &data, nullptr, 0);
-    *bits = static_cast<uint32_t*>(data);
-    return bitmap;
-}
-
 } // namespace
-
-int Image::Count(uint32_t colour, int x0, int y0, int x1, int y1) const {
-    int n = 0;
-    for (int y = y0; y < y1; ++y) {
-        for (int x = x0; x < x1; ++x) {
-            n += At(x, y) == colour;
-        }
-    }
-    return n;
-}
-
-void Image::SaveBmp(const std::string& path) const {
-    BITMAPFILEHEADER fh = {};
-    BITMAPINFOHEADER ih = {};
-    ih.biSize = sizeof ih;
-    ih.biWidth = width;
-    ih.biHeight = -height;
-    ih.biPlanes = 1;
-    ih.biBitCount = 32;
-    const DWORD bytes = static_cast<DWORD>(pixels.size() * 4);
-    fh.bfType = 0x4D42;
-    fh.bfOffBits = sizeof fh + sizeof ih;
-    fh.bfSize = fh.bfOffBits + bytes;
-    if (FILE* f = std::fopen(path.c_str(), "wb")) {
-        std::fwrite(&fh, sizeof fh, 1, f);
-        std::fwrite(&ih, sizeof ih, 1, f);
-        std::fwrite(pixels.data(), 4, pixels.size(), f);
-        std::fclose(f);
-    }
-}
-
-Canvas::Canvas(int width, int height) : m_width(width), m_height(height) {
-    m_bitmap = CreateDib32(width, height, &m_bits);
-    m_dc = CreateCompatibleDC(nullptr);
-    m_old = SelectObject(m_dc, m_bitmap);
-}
-
-Canvas::~Canvas() {
-    SelectObject(m_dc, m_old);
-    DeleteDC(m_dc);
-    DeleteObject(m_bitmap);
-}
-
-Image Canvas::Capture() const {
-    GdiFlush();
-    Image image;
-    image.width = m_width;
-    image.height = m_height;
-    image.pixels.assign(m_bits, m_bits + static_cast<size_t>(m_width) * m_height);
-    for (uint32_t& p : image.pixels) {
-        p &= 0xFFFFFF;
-    }
-    return image;
-}
-
-void Canvas::Fill(uint32_t colour) {
-    std::fill(m_bits, m_bits + static_cast<size_t>(m_width) * m_height, colour);
-}
 
 HBITMAP CreateCodedSkin() {
     uint32_t* bits = nullptr;
@@ -183,28 +111,6 @@ bool DecodeGlyph(uint32_t pixel, int* column, int* row) {
     *column = static_cast<int>(pixel >> 16) / 8;
     *row = static_cast<int>(pixel & 0x0F);
     return true;
-}
-
-Image ReadBitmap(HBITMAP bitmap) {
-    BITMAP bm = {};
-    GetObjectA(bitmap, sizeof bm, &bm);
-    Image image;
-    image.width = bm.bmWidth;
-    image.height = bm.bmHeight;
-    image.pixels.resize(static_cast<size_t>(bm.bmWidth) * bm.bmHeight);
-    BITMAPINFO bi = {};
-    bi.bmiHeader.biSize = sizeof bi.bmiHeader;
-    bi.bmiHeader.biWidth = bm.bmWidth;
-    bi.bmiHeader.biHeight = -bm.bmHeight;
-    bi.bmiHeader.biPlanes = 1;
-    bi.bmiHeader.biBitCount = 32;
-    HDC dc = GetDC(nullptr);
-    GetDIBits(dc, bitmap, 0, bm.bmHeight, image.pixels.data(), &bi, DIB_RGB_COLORS);
-    ReleaseDC(nullptr, dc);
-    for (uint32_t& p : image.pixels) {
-        p &= 0xFFFFFF;
-    }
-    return image;
 }
 
 FakeHost::FakeHost() {
