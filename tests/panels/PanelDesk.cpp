@@ -13,26 +13,6 @@ namespace {
 
 CMainWnd* g_deskOwner = nullptr;
 
-LRESULT CALLBACK HostProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
-    auto* host = reinterpret_cast<FakeHost*>(GetWindowLongPtrA(hwnd, GWLP_USERDATA));
-    if (host && message == WM_COMMAND) {
-        host->log.push_back("cmd " + std::to_string(wParam));
-        return 0;
-    }
-    if (host && message == WM_CLOSE) {
-        host->log.push_back("close");
-        return 0;
-    }
-    if (host && message == WM_USER) {
-        if (lParam == 104) {
-            return host->playState;
-        }
-        host->log.push_back("msg " + std::to_string(lParam) + " " + std::to_string(wParam));
-        return 0;
-    }
-    return DefWindowProcA(hwnd, message, wParam, lParam);
-}
-
 // The plug-in window of the tests: commands and keys go to the window
 // object as its own window procedure would send them.
 LRESULT CALLBACK PanelProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -59,10 +39,7 @@ void RegisterClasses() {
         return;
     }
     WNDCLASSA wc = {};
-    wc.lpfnWndProc = HostProc;
     wc.hInstance = GetModuleHandleA(nullptr);
-    wc.lpszClassName = "Winamp v1.x";
-    RegisterClassA(&wc);
     wc.lpfnWndProc = PanelProc;
     wc.style = CS_DBLCLKS;
     wc.lpszClassName = "MvlPanelTest";
@@ -113,23 +90,11 @@ bool DecodeGlyph(uint32_t pixel, int* column, int* row) {
     return true;
 }
 
-FakeHost::FakeHost() {
-    RegisterClasses();
-    hwnd = CreateWindowExA(WS_EX_TOOLWINDOW, "Winamp v1.x", "host", WS_POPUP, 600, 600, 275, 116,
-                           nullptr, nullptr, GetModuleHandleA(nullptr), nullptr);
-    SetWindowLongPtrA(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
-    g_PluginHeader.hwndParent = hwnd;
-    g_PluginHeader.hDllInstance = GetModuleHandleA(nullptr);
-}
-
-FakeHost::~FakeHost() {
-    DestroyWindow(hwnd);
-    g_PluginHeader.hwndParent = nullptr;
-}
-
 PanelDesk::PanelDesk(int width, int height, bool codedSkin)
     : owner(new CMainWnd), panel(owner->m_ListPanel), entries(new CArchiveIndex) {
     RegisterClasses();
+    g_PluginHeader.hwndParent = host.Window();
+    g_PluginHeader.hDllInstance = GetModuleHandleA(nullptr);
     wnd = CreateWindowExA(WS_EX_TOOLWINDOW, "MvlPanelTest", "MorvelList", WS_POPUP, 40, 40, width,
                           height, nullptr, nullptr, GetModuleHandleA(nullptr), nullptr);
     ShowWindow(wnd, SW_SHOWNOACTIVATE);
@@ -148,7 +113,7 @@ PanelDesk::PanelDesk(int width, int height, bool codedSkin)
     panel.Bind(owner.get(), wnd, skin, glyphs);
     owner->m_ShadePanel.SetFontSize(10);
     owner->m_ShadePanel.Bind(owner.get(), wnd, skin, glyphs);
-    panel.m_hWndMain = host.hwnd; // whatever the thread's window lookup finds
+    panel.m_hWndMain = host.Window(); // whatever the thread's window lookup finds
     owner->m_hAccel = LoadAcceleratorsA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(IDR_ACCEL));
 }
 
@@ -162,6 +127,7 @@ PanelDesk::~PanelDesk() {
     owner.reset();
     DeleteObject(skin);
     DeleteObject(glyphs);
+    g_PluginHeader.hwndParent = nullptr;
 }
 
 void PanelDesk::AddTracks(const std::vector<TrackSpec>& tracks) {
@@ -196,7 +162,7 @@ void PanelDesk::SetPlaying(int index, int pos, int state) {
     list.curIndex = index;
     list.curPos = pos;
     list.curStart = list.GetStartTime(index, 0);
-    host.playState = state;
+    host.state = state;
     // The tick hands the list its playing track while the host plays or is paused.
     if (state != 0) {
         panel.FollowPlaying(index);

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "Canvas.h"
+#include "FakeHost.h"
 #include "mainwnd/MainWnd.h"
 
 // Skin bitmaps whose every pixel tells where it came from.
@@ -22,17 +23,6 @@ bool DecodeSkin(uint32_t pixel, int* x, int* y);
 // G = 0xEE, B = 0xC0 + row.
 HBITMAP CreateCodedGlyphs();
 bool DecodeGlyph(uint32_t pixel, int* column, int* row);
-
-class FakeHost {
-public:
-    FakeHost();
-    ~FakeHost();
-    HWND hwnd = nullptr;
-    int playState = 0;
-    // "cmd N" for WM_COMMAND, "msg N W" for WM_USER (the play-state query
-    // is answered and not logged).
-    std::vector<std::string> log;
-};
 
 struct TrackSpec {
     const char* artist;
