@@ -1,7 +1,5 @@
 #include "BarWindow.h"
 
-#include <cstring>
-
 namespace {
 
 LRESULT CALLBACK BarWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -24,30 +22,4 @@ HWND CreateBarWindow(int x, int y, int width, int height) {
                                 height, nullptr, nullptr, GetModuleHandleA(nullptr), nullptr);
     ShowWindow(hwnd, SW_SHOWNOACTIVATE);
     return hwnd;
-}
-
-void AppendTrack(CTrackList& list, const std::string& artist, const std::string& title) {
-    auto copy = [](const std::string& s) {
-        char* p = new char[s.size() + 1];
-        std::memcpy(p, s.c_str(), s.size() + 1);
-        return p;
-    };
-    const CodePage& cp = SystemCodePage();
-    TrackEntry* t = new TrackEntry{list.tail,
-                                   nullptr,
-                                   nullptr,
-                                   copy(artist),
-                                   copy(title),
-                                   0,
-                                   0,
-                                   0,
-                                   0,
-                                   cp.toUtf16(artist.data(), artist.size()),
-                                   cp.toUtf16(title.data(), title.size())};
-    if (list.tail) {
-        list.tail->next = t;
-    } else {
-        list.head = t;
-    }
-    list.tail = t;
 }

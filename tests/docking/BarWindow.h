@@ -11,9 +11,6 @@
 #include "Canvas.h"
 #include "mainwnd/MainWnd.h"
 
-// Appends a track with the given texts, owned by the list as its own are.
-void AppendTrack(CTrackList& list, const std::string& artist, const std::string& title);
-
 HWND CreateBarWindow(int x, int y, int width, int height);
 
 // A plug-in window in shade mode with its shade panel bound to a skin, and a

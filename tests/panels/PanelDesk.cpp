@@ -131,29 +131,7 @@ PanelDesk::~PanelDesk() {
 }
 
 void PanelDesk::AddTracks(const std::vector<TrackSpec>& tracks) {
-    const CodePage& cp = SystemCodePage();
-    for (const TrackSpec& t : tracks) {
-        entries->Add("track.mp3", 0, 0);
-        TrackInfo info;
-        info.duration = t.duration;
-        // Texts of any length go straight into the track once it is added.
-        owner->m_TrackList.AddTrack(entries->tail, info, cp);
-        TrackEntry* added = owner->m_TrackList.tail;
-        delete[] added->artist;
-        delete[] added->title;
-        added->artist = CopyText(t.artist);
-        added->title = CopyText(t.title);
-        added->artistText =
-            t.artistText ? t.artistText : cp.toUtf16(t.artist, std::strlen(t.artist));
-        added->titleText = t.titleText ? t.titleText : cp.toUtf16(t.title, std::strlen(t.title));
-    }
-    // mixedArtists as the list would have found it.
-    owner->m_TrackList.mixedArtists = 0;
-    for (TrackEntry* t = owner->m_TrackList.head; t && t->next; t = t->next) {
-        if (std::strcmp(t->artist, t->next->artist) != 0 || t->artistText != t->next->artistText) {
-            owner->m_TrackList.mixedArtists = 1;
-        }
-    }
+    ::AddTracks(owner->m_TrackList, entries.get(), tracks);
     owner->m_bAlbumLoaded = owner->m_TrackList.GetCount() > 0;
 }
 

@@ -13,6 +13,7 @@
 
 #include "Canvas.h"
 #include "FakeHost.h"
+#include "TrackFixture.h"
 #include "mainwnd/MainWnd.h"
 
 // Skin bitmaps whose every pixel tells where it came from.
@@ -23,16 +24,6 @@ bool DecodeSkin(uint32_t pixel, int* x, int* y);
 // G = 0xEE, B = 0xC0 + row.
 HBITMAP CreateCodedGlyphs();
 bool DecodeGlyph(uint32_t pixel, int* column, int* row);
-
-struct TrackSpec {
-    const char* artist;
-    const char* title;
-    int duration;
-    // The UTF-16 forms the panels draw; null: the 8-bit text read through
-    // the system's code page.
-    const char16_t* artistText = nullptr;
-    const char16_t* titleText = nullptr;
-};
 
 class PanelDesk {
 public:
