@@ -56,8 +56,6 @@ constexpr int kTrackStartOffsetMs = 200;
 // end narrows to what is left, but not below a poll period and a half, so
 // that a tick still falls into it.
 int TrackEndWindowMs(int64_t lengthMs);
-constexpr int kVersionMajor = 1;
-constexpr int kVersionMinor = 9;
 
 class CMainWnd {
 public:

@@ -3,7 +3,7 @@
 #include "mainwnd/MainWnd.h"
 #include "resource.h"
 #include "settings/ResourceModule.h"
-#include "settings/SettingsStrings.h"
+#include "resources/StringTable.h"
 
 namespace {
 
