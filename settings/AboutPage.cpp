@@ -1,6 +1,5 @@
 #include "settings/AboutPage.h"
 
-#include "mainwnd/MainWnd.h"
 #include "panels/GdiGuards.h"
 #include "resource.h"
 #include "resources/Version.h"
