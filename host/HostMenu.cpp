@@ -3,7 +3,7 @@
 // (cmake/Plugin.cmake), so they reach the ANSI menu calls as code page 932.
 #include "host/PluginHeader.h"
 
-#include "host/HostMessages.h"
+#include "common/HostMessages.h"
 #include "mainwnd/MainWnd.h"
 
 HMENU g_hPluginMenu = nullptr;

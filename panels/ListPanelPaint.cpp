@@ -6,7 +6,7 @@
 
 #include "album/TrackList.h"
 #include "mainwnd/MainWnd.h"
-#include "panels/GdiGuards.h"
+#include "common/GdiGuards.h"
 #include "panels/ListPanel.h"
 #include "panels/Utf16Text.h"
 

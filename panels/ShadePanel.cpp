@@ -7,7 +7,7 @@
 #include <algorithm>
 
 #include "mainwnd/MainWnd.h"
-#include "panels/GdiGuards.h"
+#include "common/GdiGuards.h"
 #include "panels/ShadeText.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <cstdio>
 
 #include "mainwnd/MainWnd.h"
-#include "panels/GdiGuards.h"
+#include "common/GdiGuards.h"
 #include "resource.h"
 
 namespace {
