@@ -1,11 +1,5 @@
 # Small helpers shared by the test folders.
 
-macro(mvl_add_subdirectory_if_present dir)
-  if(EXISTS ${CMAKE_SOURCE_DIR}/${dir}/CMakeLists.txt)
-    add_subdirectory(${dir})
-  endif()
-endmacro()
-
 # mvl_add_gtest(NAME sources... [LIBS libs...] [SERIAL])
 # One GoogleTest executable registered as one CTest test. In the Windows tree
 # CTest runs it through the Wine wrapper of the toolchain file. SERIAL marks

@@ -16,6 +16,6 @@ add_link_options(-Wl,--gc-sections -s
   -Wl,--major-subsystem-version,5 -Wl,--minor-subsystem-version,1)
 
 add_subdirectory(common)
-mvl_add_subdirectory_if_present(album)
-mvl_add_subdirectory_if_present(tools/mvl-album)
+add_subdirectory(album)
+add_subdirectory(tools/mvl-album)
 include(cmake/Plugin.cmake)

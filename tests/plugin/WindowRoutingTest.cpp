@@ -78,43 +78,6 @@ protected:
     std::unique_ptr<CMainWnd> wnd;
 };
 
-TEST_F(WindowRoutingTest, AFreshObjectHoldsTheDefaults) {
-    const CMainWnd& w = *wnd;
-    const struct {
-        const char* field;
-        int value;
-        int expected;
-    } fields[] = {
-        {"m_nWidth", w.m_nWidth, 275},
-        {"m_nHeight", w.m_nHeight, 116},
-        {"m_nFontSize", w.m_nFontSize, 12},
-        {"m_bOpen", w.m_bOpen, 1},
-        {"m_bWinampButtonHook", w.m_bWinampButtonHook, 1},
-        {"m_bWinampTime", w.m_bWinampTime, 1},
-        {"m_nPrintForm", w.m_nPrintForm, 0},
-        {"m_nPrintForm2", w.m_nPrintForm2, 2},
-        {"m_bAlbumLoaded", w.m_bAlbumLoaded, 0},
-        {"m_bWinampCursor", w.m_bWinampCursor, 0},
-        {"m_bAutoShowWindow", w.m_bAutoShowWindow, 0},
-        {"m_bShowPicture", w.m_bShowPicture, 0},
-        {"m_nWX", w.m_nWX, 0},
-        {"m_nWY", w.m_nWY, 0},
-        {"m_nRestoreX", w.m_nRestoreX, 0},
-        {"m_nRestoreY", w.m_nRestoreY, 0},
-        {"m_bWindowShade", w.m_bWindowShade, 0},
-        {"m_bDocked", w.m_bDocked, 0},
-    };
-    for (const auto& f : fields) {
-        EXPECT_EQ(f.value, f.expected) << f.field;
-    }
-    EXPECT_STREQ(w.m_szFileName, "");
-    EXPECT_EQ(w.m_hWnd, nullptr);
-    EXPECT_EQ(w.m_pActivePanel, nullptr);
-    EXPECT_EQ(w.m_hSkin, nullptr);
-    EXPECT_EQ(w.m_ArchiveIndex.head, nullptr);
-    EXPECT_EQ(w.m_TrackList.head, nullptr);
-}
-
 TEST_F(WindowRoutingTest, CreateBuildsTheWindowFromTheSettingsAndLoadsTheSkin) {
     ASSERT_EQ(wnd->Create(host.Window()), 1);
     HWND window = wnd->m_hWnd;

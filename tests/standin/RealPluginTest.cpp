@@ -1,7 +1,8 @@
 // The project's own plug-in in the stand-in host, as the player would run
 // it: loaded from a Plugins folder, initialised, and shut down in either
 // order of quit routine and main window destruction, with the library
-// unloaded last. Skipped until build/win32/gen_MvlList.dll exists.
+// unloaded last. Building this tree builds the DLL first, so a missing
+// build/win32/gen_MvlList.dll is a failure, never a reason to skip.
 #include <gtest/gtest.h>
 
 #include "HostTestSupport.h"
@@ -14,8 +15,7 @@ class RealPlugin : public ::testing::TestWithParam<ShutdownOrder> {};
 
 TEST_P(RealPlugin, LoadsAndSurvivesShutdown) {
     const std::string built = standin_test::ExeFolder() + "\\gen_MvlList.dll";
-    if (GetFileAttributesA(built.c_str()) == INVALID_FILE_ATTRIBUTES)
-        GTEST_SKIP() << "gen_MvlList.dll is not built";
+    ASSERT_NE(GetFileAttributesA(built.c_str()), INVALID_FILE_ATTRIBUTES) << built << " is missing";
     standin_test::ScratchDir dir("standin_real");
     const std::string dll = dir.File("gen_MvlList.dll");
     dir.File("gen_MvlList.ini"); // written by the plug-in at shutdown
