@@ -14,6 +14,7 @@
 #include "mainwnd/SettingsHome.h"
 #include "common/GdiGuards.h"
 #include "panels/ListPanel.h"
+#include "panels/ListPanelLayout.h"
 #include "panels/ShadePanel.h"
 #include "settings/AboutPage.h"
 #include "settings/DisplayPage.h"
@@ -154,8 +155,8 @@ public:
     int m_nWY = 0;
     int m_nRestoreX = 0;
     int m_nRestoreY = 0;
-    int m_nWidth = 275;
-    int m_nHeight = 116;
+    int m_nWidth = list_layout::kMinWidth;
+    int m_nHeight = list_layout::kMinHeight;
     int m_bOpen = 1;
     int m_bWindowShade = 0;
     HWND m_hWnd = nullptr;

@@ -11,6 +11,7 @@
 #include "album/PathParts.h"
 #include "common/ModulePath.h"
 #include "host/PluginHeader.h"
+#include "panels/ListPanelLayout.h"
 
 namespace {
 
@@ -73,8 +74,8 @@ void ClampPosition(CMainWnd& wnd) {
 
 // The smallest window the list panel lays out (its grip stops there too),
 // and the font heights a window can show.
-constexpr int kMinWidth = 275;
-constexpr int kMinHeight = 116;
+constexpr int kMinWidth = list_layout::kMinWidth;
+constexpr int kMinHeight = list_layout::kMinHeight;
 constexpr int kMinFontSize = 1;
 constexpr int kMaxFontSize = 72;
 constexpr int kDefaultFontSize = 12;

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "common/HostMessages.h"
+#include "panels/ListPanelLayout.h"
 #include "mainwnd/MainWnd.h"
 
 CListPanel::CListPanel()
@@ -67,14 +68,17 @@ void CListPanel::PaintActivePanel() {
 
 bool CListPanel::InRowArea(int x, int y) const {
     const RECT client = ClientRect();
-    return RectContains(RECT{12, 20, client.right - 22, client.bottom - 38}, x, y);
+    using namespace list_layout;
+    return RectContains(RECT{kRowsLeft, kRowAreaTop, client.right - kRowAreaLessRight,
+                             client.bottom - kRowAreaLessBottom},
+                        x, y);
 }
 
 int CListPanel::TrackAt(int y) const {
     if (m_nRowHeight <= 0) {
         return -1; // not painted yet: no rows laid out
     }
-    const int row = (y - 22) / m_nRowHeight;
+    const int row = (y - list_layout::kRowsTop) / m_nRowHeight;
     if (row < m_nVisibleRows && row < TrackCount()) {
         return m_scrollBar.m_nPos + row;
     }

@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "common/GdiGuards.h"
+#include "panels/ShownState.h"
 #include "panels/SkinPanel.h"
 
 struct TrackEntry;
@@ -99,7 +100,21 @@ private:
     int PlayState() const;
     void SendCommand(WPARAM id) const;
     void Resize(int x, int y);
-    void Press(CSkinRegion& region, int x, int y);
+    // What a press of the left button at (x, y) lands on among the grip and
+    // the two bars, tested in this order; the buttons and rows come after.
+    enum class Press {
+        Nothing,
+        SizeGrip,
+        ScrollThumb,
+        SeekKnob,
+        ScrollDown,
+        ScrollUp,
+        ScrollTrack,
+        SeekTrack
+    };
+    Press HitPress(int x, int y);
+    // Presses a region and takes the mouse capture for its drag.
+    void Capture(CSkinRegion& region, int x, int y);
     bool OnTransportButton(UINT flags, int x, int y);
     void PaintFrame(HDC frame, HDC skin, int width, int height);
     void PaintKnobs(HDC frame, HDC skin, int width, int height);
@@ -109,6 +124,5 @@ private:
     // The frame and list images, kept between paints.
     gdi::KeptImage m_frameImage;
     gdi::KeptImage m_listImage;
-    Shown m_shown = {};
-    bool m_bShownValid = false;
+    ShownState<Shown> m_shown;
 };

@@ -9,15 +9,11 @@
 #include "common/HostMessages.h"
 #include "mainwnd/MainWnd.h"
 #include "panels/ListPanel.h"
+#include "panels/ListPanelLayout.h"
 
 namespace {
 
-constexpr int kMinWidth = 275;
-constexpr int kMinHeight = 116;
-constexpr int kStepAcross = 25;
-constexpr int kStepDown = 29;
-constexpr int kSeekSpan = 98;        // knob travel in pixels: groove 107 less knob 8, less 1
-constexpr int kMinScrollHeight = 76; // at or below it the scroll track has no span
+using namespace list_layout;
 
 int Clamp(int value, int low, int high) {
     return std::max(low, std::min(value, high));
@@ -28,9 +24,36 @@ int Scale(int value, int numerator, int denominator) {
     return static_cast<int>(static_cast<long long>(value) * numerator / denominator);
 }
 
+// One axis of a drag of the resize grip: whether the window changes, the
+// extent it takes and how far the press point moves with it.
+struct GripStep {
+    bool changed;
+    int extent;
+    int moved;
+};
+
+// Growing starts one pixel past the press point and takes whole steps up to
+// it; shrinking needs a whole step and stops at minimum, the press point
+// then moving by what the window really shrank.
+GripStep StepGrip(int pointer, int down, int client, int window, int step, int minimum) {
+    if (pointer >= down + 1) {
+        const int d = ((pointer - down - 1) / step + 1) * step;
+        if (client + d >= minimum) {
+            return {true, client + d, d};
+        }
+    } else if (pointer <= down - step) {
+        const int d = ((pointer - down + step) / step - 1) * step;
+        if (client + d >= minimum) {
+            return {true, client + d, d};
+        }
+        return {true, minimum, minimum - window};
+    }
+    return {false, client, 0};
+}
+
 } // namespace
 
-void CListPanel::Press(CSkinRegion& region, int x, int y) {
+void CListPanel::Capture(CSkinRegion& region, int x, int y) {
     region.m_ptDown = POINT{x, y};
     region.m_bPressed = TRUE;
     region.m_bHot = TRUE;
@@ -90,9 +113,9 @@ BOOL CListPanel::OnMouseMove(UINT flags, int x, int y) {
         // The drag spans the track less the thumb. A window of 76 pixels or
         // less (only from a hand-edited settings file) leaves the top alone,
         // as the press on the track does.
-        const int span = client.bottom - 75;
+        const int span = client.bottom - kThumbDragLess;
         if (client.bottom > kMinScrollHeight) {
-            const int t = Clamp(y - 19, 0, span);
+            const int t = Clamp(y - kThumbDragOrigin, 0, span);
             const int n = Scale(m_scrollBar.m_nMax, t, span);
             if (n != m_scrollBar.m_nPos) {
                 m_scrollBar.m_nPos = std::max(n, 0);
@@ -104,7 +127,7 @@ BOOL CListPanel::OnMouseMove(UINT flags, int x, int y) {
     if (m_seekBar.m_bPressed) {
         const int seekLen = m_seekBar.m_nMax;
         if (seekLen > 0) {
-            const int t = Clamp(x - 15, 0, kSeekSpan);
+            const int t = Clamp(x - kSeekLeft, 0, kSeekSpan);
             const int p = Scale(seekLen, t, kSeekSpan);
             if (p != m_seekBar.m_nPos) {
                 m_seekBar.m_nPos = std::max(p, 0);
@@ -122,82 +145,32 @@ void CListPanel::Resize(int x, int y) {
     const RECT client = ClientRect();
     RECT window = {};
     GetWindowRect(m_hWnd, &window);
-    const int cw = client.right;
-    const int ch = client.bottom;
-    const int ww = window.right - window.left;
-    const int wh = window.bottom - window.top;
-    LONG& gx = m_sizeGrip.m_ptDown.x;
-    LONG& gy = m_sizeGrip.m_ptDown.y;
-    auto setSize = [this](int w, int h) {
-        SetWindowPos(m_hWnd, nullptr, 0, 0, w, h, SWP_NOMOVE | SWP_NOZORDER);
-    };
-
-    int newWidth = cw;
-    bool changed = false;
-    if (x >= gx + 1) {
-        const int d = ((x - gx - 1) / kStepAcross + 1) * kStepAcross;
-        if (cw + d >= kMinWidth) {
-            newWidth = cw + d;
-            gx += d;
-            changed = true;
-        }
-    } else if (x <= gx - kStepAcross) {
-        const int d = ((x - gx + kStepAcross) / kStepAcross - 1) * kStepAcross;
-        if (cw + d >= kMinWidth) {
-            newWidth = cw + d;
-            gx += d;
-        } else {
-            newWidth = kMinWidth;
-            gx += kMinWidth - ww;
-        }
-        changed = true;
-    }
-
-    if (y >= gy + 1) {
-        const int d = ((y - gy - 1) / kStepDown + 1) * kStepDown;
-        if (ch + d >= kMinHeight) {
-            setSize(newWidth, ch + d);
-            gy += d;
-            return;
-        }
-    } else if (y <= gy - kStepDown) {
-        const int d = ((y - gy + kStepDown) / kStepDown - 1) * kStepDown;
-        if (ch + d >= kMinHeight) {
-            setSize(newWidth, ch + d);
-            gy += d;
-        } else {
-            setSize(newWidth, kMinHeight);
-            gy += kMinHeight - wh;
-        }
-        return;
-    }
-    if (changed) {
-        setSize(newWidth, ch);
+    POINT& down = m_sizeGrip.m_ptDown;
+    const GripStep across =
+        StepGrip(x, down.x, client.right, window.right - window.left, kStepAcross, kMinWidth);
+    const GripStep downward =
+        StepGrip(y, down.y, client.bottom, window.bottom - window.top, kStepDown, kMinHeight);
+    down.x += across.moved;
+    down.y += downward.moved;
+    if (across.changed || downward.changed) {
+        SetWindowPos(m_hWnd, nullptr, 0, 0, across.extent, downward.extent,
+                     SWP_NOMOVE | SWP_NOZORDER);
     }
 }
 
-BOOL CListPanel::OnLButtonDown(UINT flags, int x, int y) {
-    const RECT client = ClientRect();
-    const int height = client.bottom;
-    int& top = m_scrollBar.m_nPos;
-    const int maxTop = m_scrollBar.m_nMax;
-
+CListPanel::Press CListPanel::HitPress(int x, int y) {
     if (HitRegion(m_sizeGrip, x, y)) {
-        Press(m_sizeGrip, x, y);
-        return TRUE;
+        return Press::SizeGrip;
     }
-
     // The thumb and the knob sit where the position puts them on the groove.
     const RECT scrollTrack = ResolveRect(m_scrollBar.m_rcTrack);
     RECT thumb = ResolveRect(m_scrollBar.m_rc);
-    if (maxTop != 0) {
+    if (m_scrollBar.m_nMax != 0) {
         const int span = scrollTrack.bottom - (thumb.bottom - thumb.top) - scrollTrack.top;
-        OffsetRect(&thumb, 0, Scale(span, top, maxTop));
+        OffsetRect(&thumb, 0, Scale(span, m_scrollBar.m_nPos, m_scrollBar.m_nMax));
     }
     if (RectContains(thumb, x, y)) {
-        Press(m_scrollBar, x, y);
-        Paint(nullptr);
-        return TRUE;
+        return Press::ScrollThumb;
     }
     const RECT seekTrack = ResolveRect(m_seekBar.m_rcTrack);
     RECT knob = ResolveRect(m_seekBar.m_rc);
@@ -206,45 +179,73 @@ BOOL CListPanel::OnLButtonDown(UINT flags, int x, int y) {
         OffsetRect(&knob, Scale(span, m_seekBar.m_nPos, m_seekBar.m_nMax), 0);
     }
     if (RectContains(knob, x, y)) {
-        Press(m_seekBar, x, y);
-        Paint(nullptr);
-        return TRUE;
+        return Press::SeekKnob;
     }
-
     if (HitRegion(m_scrollDown, x, y)) {
-        top = std::max(std::min(top + 4, maxTop), 0);
-        Paint(nullptr);
-        return TRUE;
+        return Press::ScrollDown;
     }
     if (HitRegion(m_scrollUp, x, y)) {
-        top = std::max(top - 4, 0);
-        Paint(nullptr);
-        return TRUE;
+        return Press::ScrollUp;
     }
     if (RectContains(scrollTrack, x, y)) {
-        // The thumb jumps to centre on the pointer and the drag goes on from
-        // there. A window too low for a track span leaves the top alone.
-        const int span = height - 76;
-        if (height > kMinScrollHeight) {
-            const int n = Scale(maxTop, Clamp(y - 29, 0, span), span);
-            if (n != top) {
-                top = std::max(n, 0);
-            }
-        }
-        Press(m_scrollBar, x, y);
-        Paint(nullptr);
-        return TRUE;
+        return Press::ScrollTrack;
     }
     if (RectContains(seekTrack, x, y)) {
-        const int p = Scale(m_seekBar.m_nMax, Clamp(x - 19, 0, kSeekSpan), kSeekSpan);
-        if (p != m_seekBar.m_nPos) {
-            m_seekBar.m_nPos = std::max(p, 0);
-        }
-        Press(m_seekBar, x, y);
-        Paint(nullptr);
-        return TRUE;
+        return Press::SeekTrack;
     }
+    return Press::Nothing;
+}
 
+BOOL CListPanel::OnLButtonDown(UINT flags, int x, int y) {
+    const int height = ClientRect().bottom;
+    int& top = m_scrollBar.m_nPos;
+    const int maxTop = m_scrollBar.m_nMax;
+    switch (HitPress(x, y)) {
+        case Press::SizeGrip:
+            Capture(m_sizeGrip, x, y);
+            return TRUE;
+        case Press::ScrollThumb:
+            Capture(m_scrollBar, x, y);
+            Paint(nullptr);
+            return TRUE;
+        case Press::SeekKnob:
+            Capture(m_seekBar, x, y);
+            Paint(nullptr);
+            return TRUE;
+        case Press::ScrollDown:
+            top = std::max(std::min(top + 4, maxTop), 0);
+            Paint(nullptr);
+            return TRUE;
+        case Press::ScrollUp:
+            top = std::max(top - 4, 0);
+            Paint(nullptr);
+            return TRUE;
+        case Press::ScrollTrack:
+            // The thumb jumps to centre on the pointer and the drag goes on from
+            // there. A window too low for a track span leaves the top alone.
+            if (height > kMinScrollHeight) {
+                const int span = height - kThumbPaintLess;
+                const int n = Scale(maxTop, Clamp(y - kThumbJumpOrigin, 0, span), span);
+                if (n != top) {
+                    top = std::max(n, 0);
+                }
+            }
+            Capture(m_scrollBar, x, y);
+            Paint(nullptr);
+            return TRUE;
+        case Press::SeekTrack: {
+            const int p =
+                Scale(m_seekBar.m_nMax, Clamp(x - kSeekJumpOrigin, 0, kSeekSpan), kSeekSpan);
+            if (p != m_seekBar.m_nPos) {
+                m_seekBar.m_nPos = std::max(p, 0);
+            }
+            Capture(m_seekBar, x, y);
+            Paint(nullptr);
+            return TRUE;
+        }
+        case Press::Nothing:
+            break;
+    }
     if (OnTransportButton(flags, x, y)) {
         return TRUE;
     }

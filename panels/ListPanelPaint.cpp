@@ -6,8 +6,10 @@
 
 #include "album/TrackList.h"
 #include "mainwnd/MainWnd.h"
+#include "panels/ComposeOffScreen.h"
 #include "common/GdiGuards.h"
 #include "panels/ListPanel.h"
+#include "panels/ListPanelLayout.h"
 #include "panels/Utf16Text.h"
 
 namespace {
@@ -16,8 +18,6 @@ constexpr COLORREF kSelectedBack = RGB(0, 0, 198);
 constexpr COLORREF kRowBack = RGB(0, 0, 0);
 constexpr COLORREF kPlayingText = RGB(255, 255, 255);
 constexpr COLORREF kRowText = RGB(0, 255, 0);
-constexpr char kEllipsis[] = "...";
-constexpr wchar_t kWideEllipsis[] = L"...";
 
 // Source rectangles in the skin bitmap (x, y, width, height).
 struct Piece {
@@ -119,10 +119,12 @@ template <typename Char> struct RowLiterals;
 template <> struct RowLiterals<char> {
     static constexpr const char* kEmpty = "";
     static constexpr const char* kSeparator = " - ";
+    static constexpr char kEllipsis[] = "...";
 };
 template <> struct RowLiterals<wchar_t> {
     static constexpr const wchar_t* kEmpty = L"";
     static constexpr const wchar_t* kSeparator = L" - ";
+    static constexpr wchar_t kEllipsis[] = L"...";
 };
 
 // One composition for both text forms; prefix is the formatted number.
@@ -171,6 +173,24 @@ void ComposeRow(Char* buffer, size_t size, const Char* prefix, const Char* artis
     buffer[at] = 0;
 }
 
+// Shortens text to maxWidth pixels, ending it in "..." at a character
+// boundary of its form.
+template <typename Char> void FitText(HDC hdc, Char* text, int maxWidth) {
+    using Literals = RowLiterals<Char>;
+    const size_t length = TextLength(text);
+    int width = TextWidth(hdc, text, length);
+    if (width <= maxWidth) {
+        return;
+    }
+    const int ellipsisWidth = TextWidth(hdc, Literals::kEllipsis, 3);
+    size_t n = length;
+    while (width > maxWidth && n > 0) {
+        n = BoundaryAtOrBelow(text, length, n - 1);
+        width = TextWidth(hdc, text, n) + ellipsisWidth;
+    }
+    std::memcpy(text + n, Literals::kEllipsis, sizeof Literals::kEllipsis);
+}
+
 } // namespace
 
 void CListPanel::ComposeRowText(char* buffer, size_t size, int number, const char* artist,
@@ -188,33 +208,11 @@ void CListPanel::ComposeRowText(wchar_t* buffer, size_t size, int number, const 
 }
 
 void CListPanel::FitTextToWidth(HDC hdc, char* text, int maxWidth) {
-    const size_t length = std::strlen(text);
-    int width = TextWidth(hdc, text, length);
-    if (width <= maxWidth) {
-        return;
-    }
-    const int ellipsisWidth = TextWidth(hdc, kEllipsis, 3);
-    size_t n = length;
-    while (width > maxWidth && n > 0) {
-        n = CharBoundaryAtOrBelow(text, length, n - 1);
-        width = TextWidth(hdc, text, n) + ellipsisWidth;
-    }
-    std::memcpy(text + n, kEllipsis, sizeof kEllipsis);
+    FitText(hdc, text, maxWidth);
 }
 
 void CListPanel::FitTextToWidth(HDC hdc, wchar_t* text, int maxWidth) {
-    const size_t length = TextLength(text);
-    int width = TextWidth(hdc, text, length);
-    if (width <= maxWidth) {
-        return;
-    }
-    const int ellipsisWidth = TextWidth(hdc, kWideEllipsis, 3);
-    size_t n = length;
-    while (width > maxWidth && n > 0) {
-        n = Utf16CutAtOrBelow(text, length, n - 1);
-        width = TextWidth(hdc, text, n) + ellipsisWidth;
-    }
-    std::memcpy(text + n, kWideEllipsis, sizeof kWideEllipsis);
+    FitText(hdc, text, maxWidth);
 }
 
 void CListPanel::Paint(HDC hdc) {
@@ -225,29 +223,20 @@ void CListPanel::Paint(HDC hdc) {
     const RECT client = ClientRect();
     const int width = client.right;
     const int height = client.bottom;
-    gdi::TargetDC target(hdc, m_hWnd);
-    if (!target.Get()) {
-        return;
+    const bool painted = ComposeOffScreen(
+        hdc, m_hWnd, m_frameImage, m_hSkinBitmap, m_hFont, width, height, [&](HDC frame, HDC skin) {
+            TEXTMETRICA metrics = {};
+            GetTextMetricsA(frame, &metrics);
+            m_nRowHeight = metrics.tmHeight > 0 ? metrics.tmHeight : 1;
+            m_nVisibleRows = std::max((height - list_layout::kRowsLessHeight) / m_nRowHeight, 0);
+            PaintFrame(frame, skin, width, height);
+            PaintKnobs(frame, skin, width, height);
+            PaintItems(frame);
+        });
+    if (painted) {
+        m_shown.Painted(shown);
+        ++m_nPaints;
     }
-    const HDC frame = m_frameImage.Fit(target, width, height);
-    gdi::MemoryDC skin(target);
-    if (!frame || !skin) {
-        return;
-    }
-    skin.Select(m_hSkinBitmap);
-    gdi::ScopedSelect font(frame, m_hFont);
-    TEXTMETRICA metrics = {};
-    GetTextMetricsA(frame, &metrics);
-    m_nRowHeight = metrics.tmHeight > 0 ? metrics.tmHeight : 1;
-    m_nVisibleRows = std::max((height - 60) / m_nRowHeight, 0);
-
-    PaintFrame(frame, skin, width, height);
-    PaintKnobs(frame, skin, width, height);
-    PaintItems(frame);
-    BitBlt(target, 0, 0, width, height, frame, 0, 0, SRCCOPY);
-    m_shown = shown;
-    m_bShownValid = true;
-    ++m_nPaints;
 }
 
 void CListPanel::PaintFrame(HDC frame, HDC skin, int width, int height) {
@@ -278,7 +267,8 @@ void CListPanel::PaintKnobs(HDC frame, HDC skin, int width, int height) {
     int& maxTop = m_scrollBar.m_nMax;
     maxTop = std::max(TrackCount() - m_nVisibleRows, 0);
     top = std::min(top, maxTop);
-    const int thumbY = maxTop ? 20 + top * (height - 76) / maxTop : 20;
+    using namespace list_layout;
+    const int thumbY = maxTop ? kThumbTop + top * (height - kThumbPaintLess) / maxTop : kThumbTop;
     Copy(frame, width - 15, thumbY, skin, m_scrollBar.m_bPressed ? kKnobPressed : kKnob);
 
     if (PlayState() == 0) {
@@ -292,16 +282,14 @@ void CListPanel::PaintKnobs(HDC frame, HDC skin, int width, int height) {
     int& seekLen = m_seekBar.m_nMax;
     seekLen = track->duration;
     seekPos = std::min(seekPos, seekLen);
-    // 64-bit, so that a long track cannot overflow the product.
-    const int knobX =
-        seekLen > 0 ? 15 + static_cast<int>(static_cast<long long>(seekPos) * 98 / seekLen) : 15;
+    const int knobX = KnobX(seekPos, seekLen);
     if (m_seekBar.m_bPressed) {
-        Copy(frame, knobX, height - 29, skin, kKnobPressed);
+        Copy(frame, knobX, height - kKnobAboveBottom, skin, kKnobPressed);
         return;
     }
     // The knob follows playback from the next paint on.
     seekPos = std::max(m_pOwner->m_TrackList.curPos, 0);
-    Copy(frame, knobX, height - 29, skin, kKnob);
+    Copy(frame, knobX, height - kKnobAboveBottom, skin, kKnob);
 }
 
 void CListPanel::PaintItems(HDC hdc) {
@@ -328,8 +316,10 @@ void CListPanel::PaintItems(HDC hdc) {
 
         // The playing row (m_nShownPlaying) is the follower's, set at each tick.
         PaintRows(list, width);
-        if (width > 32 && height > 60) {
-            BitBlt(target, 12, 22, width - 32, height - 60, list, 0, 0, SRCCOPY);
+        using namespace list_layout;
+        if (width > kRowsLessWidth && height > kRowsLessHeight) {
+            BitBlt(target, kRowsLeft, kRowsTop, width - kRowsLessWidth, height - kRowsLessHeight,
+                   list, 0, 0, SRCCOPY);
         }
     }
     PaintReadouts(target, width, height);

@@ -3,11 +3,11 @@
 // copies it to the screen, five times a second; most ticks change nothing
 // on screen, and under Wine every copy to the window is a server round trip.
 #include <algorithm>
-#include <cstring>
 
 #include "album/TrackList.h"
 #include "mainwnd/MainWnd.h"
 #include "panels/ListPanel.h"
+#include "panels/ListPanelLayout.h"
 
 // Everything Paint reads, as it stands before the paint: the layout (size,
 // font, skin), the frame (focus, pressed buttons), the scroll thumb, the
@@ -53,9 +53,7 @@ CListPanel::Shown CListPanel::ShownNow() const {
         const int seekLen = track->duration;
         const int seekPos = std::min(m_seekBar.m_nPos, seekLen);
         shown.knobShown = 1;
-        shown.knobX = seekLen > 0
-                          ? 15 + static_cast<int>(static_cast<long long>(seekPos) * 98 / seekLen)
-                          : 15;
+        shown.knobX = list_layout::KnobX(seekPos, seekLen);
     }
     return shown;
 }
@@ -65,7 +63,7 @@ void CListPanel::Refresh() {
         return;
     }
     const Shown now = ShownNow();
-    if (!m_bShownValid || std::memcmp(&now, &m_shown, sizeof now) != 0) {
+    if (m_shown.Changed(now)) {
         Paint(nullptr);
         return;
     }

@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "mainwnd/MainWnd.h"
+#include "panels/ComposeOffScreen.h"
 #include "common/GdiGuards.h"
 #include "panels/ShadeText.h"
 
@@ -39,22 +40,20 @@ CShadePanel::CShadePanel() : m_widthGrip(-30, 3, -23, 10) {
 }
 
 void CShadePanel::Paint(HDC hdc) {
-    gdi::TargetDC target(hdc, m_hWnd);
-    if (!target.Get()) {
-        return;
-    }
     const Shown shown = ShownNow();
     const RECT client = ClientRect();
     const int width = client.right;
     const int height = client.bottom;
-    const HDC frame = m_frameImage.Fit(target, width, height);
-    gdi::MemoryDC skin(target);
-    if (!frame || !skin) {
-        return;
+    const bool painted =
+        ComposeOffScreen(hdc, m_hWnd, m_frameImage, m_hSkinBitmap, m_hFont, width, height,
+                         [&](HDC frame, HDC skin) { PaintBar(frame, skin, width, height); });
+    if (painted) {
+        m_shown.Painted(shown);
+        ++m_nPaints;
     }
-    gdi::ScopedSelect font(frame, m_hFont);
-    skin.Select(m_hSkinBitmap);
+}
 
+void CShadePanel::PaintBar(HDC frame, HDC skin, int width, int height) {
     const bool focused = m_hWnd && GetFocus() == m_hWnd;
     Copy(frame, 0, 0, skin, kLeftEnd);
     // Whole tiles from the left; the last one cut short to what is left.
@@ -89,11 +88,6 @@ void CShadePanel::Paint(HDC hdc) {
             ExtTextOutW(frame, 4, 2, ETO_CLIPPED, &clip, text, static_cast<UINT>(length), nullptr);
         }
     }
-
-    BitBlt(target, 0, 0, width, height, frame, 0, 0, SRCCOPY);
-    m_shown = shown;
-    m_bShownValid = true;
-    ++m_nPaints;
 }
 
 HCURSOR CShadePanel::UpdateCursor(int x, int y) {

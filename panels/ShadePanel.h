@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "common/GdiGuards.h"
+#include "panels/ShownState.h"
 #include "panels/SkinPanel.h"
 
 class CShadePanel : public CSkinPanel {
@@ -30,10 +31,10 @@ private:
         intptr_t current, currentTrack;
     };
     Shown ShownNow() const;
+    void PaintBar(HDC frame, HDC skin, int width, int height);
 
     gdi::KeptImage m_frameImage; // kept between paints
-    Shown m_shown = {};
-    bool m_bShownValid = false;
+    ShownState<Shown> m_shown;
 };
 
 // The bar's width changes in steps of the filler tile and never goes below

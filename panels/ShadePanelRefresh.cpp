@@ -1,7 +1,5 @@
 // The poll timer's repaint of the shade bar: a paint only when something it
 // shows has changed (see ListPanelRefresh.cpp).
-#include <cstring>
-
 #include "album/TrackList.h"
 #include "mainwnd/MainWnd.h"
 #include "panels/ShadePanel.h"
@@ -38,7 +36,7 @@ void CShadePanel::Refresh() {
         return;
     }
     const Shown now = ShownNow();
-    if (!m_bShownValid || std::memcmp(&now, &m_shown, sizeof now) != 0) {
+    if (m_shown.Changed(now)) {
         Paint(nullptr);
     }
 }
