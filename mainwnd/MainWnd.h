@@ -16,9 +16,11 @@
 #include "panels/ListPanel.h"
 #include "panels/ListPanelLayout.h"
 #include "panels/ShadePanel.h"
+#include "resources/Version.h"
 #include "settings/AboutPage.h"
 #include "settings/DisplayPage.h"
 #include "settings/OptionsPage.h"
+#include "settings/SettingsOwner.h"
 #include "settings/TreePropertySheet.h"
 
 // Album shuffle and repeat; kept outside the object.
@@ -56,10 +58,8 @@ constexpr int kTrackStartOffsetMs = 200;
 // end narrows to what is left, but not below a poll period and a half, so
 // that a tick still falls into it.
 int TrackEndWindowMs(int64_t lengthMs);
-constexpr int kVersionMajor = 1;
-constexpr int kVersionMinor = 9;
 
-class CMainWnd {
+class CMainWnd : public ISettingsOwner {
 public:
     CMainWnd();
     CMainWnd(const CMainWnd&) = delete;
@@ -77,7 +77,11 @@ public:
     void Show(int command);
     BOOL IsDocked() const { return m_bDocked; }
     int GetTrackCount() { return m_TrackList.GetCount(); }
-    void ChangeFontSize(int height);
+    void ChangeFontSize(int height) override;
+
+    // The options the settings pages edit (mainwnd/MainWnd.cpp).
+    int GetOption(SettingsOption option) const override;
+    void SetOption(SettingsOption option, int value) override;
 
     // Playback follower (mainwnd/PlaybackFollower.cpp) and navigation
     // (mainwnd/Navigation.cpp)

@@ -2,9 +2,9 @@
 
 #include <cstdio>
 
-#include "mainwnd/MainWnd.h"
 #include "common/GdiGuards.h"
 #include "resource.h"
+#include "resources/Version.h"
 
 namespace {
 

@@ -1,6 +1,5 @@
 #include "settings/DisplayPage.h"
 
-#include "mainwnd/MainWnd.h"
 #include "resource.h"
 #include "settings/ResourceModule.h"
 #include "settings/SettingsStrings.h"
@@ -36,7 +35,8 @@ int Selection(HWND page, int id) {
 
 } // namespace
 
-CDisplayPage::CDisplayPage() : CTreePropertyPage(IDD_DISPLAY, nullptr, 0) {}
+CDisplayPage::CDisplayPage(ISettingsOwner& owner)
+    : CTreePropertyPage(IDD_DISPLAY, nullptr, 0), m_owner(owner) {}
 
 int CDisplayPage::FontSizePosition(int size) {
     for (int i = 0; i < kFontSizeCount; ++i)
@@ -48,14 +48,15 @@ int CDisplayPage::FontSizePosition(int size) {
 int CDisplayPage::OnInitDialog() {
     HWND fontSize = GetDlgItem(hwnd, IDC_FONTSIZE);
     FillList(fontSize, kFontSizeNames);
-    SendMessageA(fontSize, CB_SETCURSEL, FontSizePosition(g_MainWnd.m_nFontSize), 0);
+    SendMessageA(fontSize, CB_SETCURSEL,
+                 FontSizePosition(m_owner.GetOption(SettingsOption::FontSize)), 0);
 
     HWND printForm = GetDlgItem(hwnd, IDC_PRINTFORM);
     HWND printForm2 = GetDlgItem(hwnd, IDC_PRINTFORM2);
     FillList(printForm, kPrintFormNames);
     FillList(printForm2, kPrintFormNames);
-    SelectForm(printForm, g_MainWnd.m_nPrintForm);
-    SelectForm(printForm2, g_MainWnd.m_nPrintForm2);
+    SelectForm(printForm, m_owner.GetOption(SettingsOption::PrintForm));
+    SelectForm(printForm2, m_owner.GetOption(SettingsOption::PrintForm2));
     return 1;
 }
 
@@ -64,12 +65,12 @@ void CDisplayPage::OnOK() {
     // its font from it.
     int size = Selection(hwnd, IDC_FONTSIZE);
     if (size >= 0 && size < kFontSizeCount)
-        g_MainWnd.ChangeFontSize(kFontSizes[size]);
+        m_owner.ChangeFontSize(kFontSizes[size]);
 
     int form = Selection(hwnd, IDC_PRINTFORM);
     if (form >= 0 && form < kPrintFormCount)
-        g_MainWnd.m_nPrintForm = form;
+        m_owner.SetOption(SettingsOption::PrintForm, form);
     int form2 = Selection(hwnd, IDC_PRINTFORM2);
     if (form2 >= 0 && form2 < kPrintFormCount)
-        g_MainWnd.m_nPrintForm2 = form2;
+        m_owner.SetOption(SettingsOption::PrintForm2, form2);
 }

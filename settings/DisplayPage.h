@@ -1,11 +1,12 @@
 #pragma once
 
+#include "settings/SettingsOwner.h"
 #include "settings/TreePropertyPage.h"
 
 // The two row text forms and the list font size.
 class CDisplayPage : public CTreePropertyPage {
 public:
-    CDisplayPage();
+    explicit CDisplayPage(ISettingsOwner& owner);
     int OnInitDialog() override;
     void OnOK() override;
 
@@ -15,4 +16,7 @@ public:
     // The list position that shows `size`: sizes the list does not offer
     // show as "小" (12), the default.
     static int FontSizePosition(int size);
+
+private:
+    ISettingsOwner& m_owner;
 };

@@ -1,33 +1,35 @@
 #include "settings/OptionsPage.h"
 
-#include "mainwnd/MainWnd.h"
 #include "resource.h"
 
 namespace {
 
-// Each check box and the option of g_MainWnd it edits.
+// Each check box and the option it edits.
 struct OptionBox {
     int id;
-    int CMainWnd::*option;
+    SettingsOption option;
 };
 
 constexpr OptionBox kOptionBoxes[] = {
-    {IDC_BUTTONHOOK, &CMainWnd::m_bWinampButtonHook}, {IDC_AUTOSHOW, &CMainWnd::m_bAutoShowWindow},
-    {IDC_SHOWPICTURE, &CMainWnd::m_bShowPicture},     {IDC_WINAMPTIME, &CMainWnd::m_bWinampTime},
-    {IDC_WINAMPCURSOR, &CMainWnd::m_bWinampCursor},
+    {IDC_BUTTONHOOK, SettingsOption::WinampButtonHook},
+    {IDC_AUTOSHOW, SettingsOption::AutoShowWindow},
+    {IDC_SHOWPICTURE, SettingsOption::ShowPicture},
+    {IDC_WINAMPTIME, SettingsOption::WinampTime},
+    {IDC_WINAMPCURSOR, SettingsOption::WinampCursor},
 };
 
 } // namespace
 
-COptionsPage::COptionsPage() : CTreePropertyPage(IDD_OPTIONS, nullptr, 0) {}
+COptionsPage::COptionsPage(ISettingsOwner& owner)
+    : CTreePropertyPage(IDD_OPTIONS, nullptr, 0), m_owner(owner) {}
 
 int COptionsPage::OnInitDialog() {
     for (const OptionBox& box : kOptionBoxes)
-        CheckDlgButton(hwnd, box.id, g_MainWnd.*box.option ? BST_CHECKED : BST_UNCHECKED);
+        CheckDlgButton(hwnd, box.id, m_owner.GetOption(box.option) ? BST_CHECKED : BST_UNCHECKED);
     return 1;
 }
 
 void COptionsPage::OnOK() {
     for (const OptionBox& box : kOptionBoxes)
-        g_MainWnd.*box.option = IsDlgButtonChecked(hwnd, box.id) == BST_CHECKED ? 1 : 0;
+        m_owner.SetOption(box.option, IsDlgButtonChecked(hwnd, box.id) == BST_CHECKED ? 1 : 0);
 }

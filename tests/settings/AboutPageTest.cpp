@@ -3,6 +3,8 @@
 // so no browser starts).
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -41,7 +43,7 @@ class AboutPageTest : public ::testing::Test {
 protected:
     void SetUp() override {
         InitTreeControls();
-        AddPluginPages(sheet);
+        AddPluginPages(sheet, *plugin);
         g_shellCalls.clear();
         CHrefStatic::s_openDocument = RecordShellCall;
     }
@@ -58,7 +60,7 @@ protected:
         UpdateWindow(sheet.hwnd);
         UpdateWindow(Page());
     }
-    HWND Page() const { return g_MainWnd.m_AboutPage.hwnd; }
+    HWND Page() const { return plugin->m_AboutPage.hwnd; }
     HWND Link() const { return GetDlgItem(Page(), IDC_HOMEPAGE); }
 
     // Pixels of a window's client area, 0xRRGGBB, row by row.
@@ -87,7 +89,7 @@ protected:
         return pixels;
     }
 
-    SavedOptions saved;
+    std::unique_ptr<CMainWnd> plugin = std::make_unique<CMainWnd>();
     OwnerWindow owner;
     CTreePropertySheet sheet;
 };
@@ -114,7 +116,7 @@ TEST_F(AboutPageTest, OpeningThePageShowsTheVersion) {
 
 TEST_F(AboutPageTest, TheLinkIsSubclassedAndTakesTheMouse) {
     OpenAbout();
-    EXPECT_EQ(GetPropA(Link(), "CHrefStatic"), &g_MainWnd.m_AboutPage.m_href);
+    EXPECT_EQ(GetPropA(Link(), "CHrefStatic"), &plugin->m_AboutPage.m_href);
     EXPECT_NE(GetPropA(Link(), "OldWndProc"), nullptr);
     EXPECT_EQ(SendMessageA(Link(), WM_NCHITTEST, 0, 0), HTCLIENT);
 }
@@ -186,10 +188,10 @@ TEST_F(AboutPageTest, TheLinkWorksAgainAfterTheDialogIsOpenedASecondTime) {
     HWND first = Link();
     PressButton(sheet.hwnd, IDOK);
     EXPECT_FALSE(IsWindow(first));
-    EXPECT_EQ(g_MainWnd.m_AboutPage.hwnd, nullptr);
+    EXPECT_EQ(plugin->m_AboutPage.hwnd, nullptr);
 
     OpenAbout();
-    EXPECT_EQ(GetPropA(Link(), "CHrefStatic"), &g_MainWnd.m_AboutPage.m_href);
+    EXPECT_EQ(GetPropA(Link(), "CHrefStatic"), &plugin->m_AboutPage.m_href);
     SendMessageA(Link(), WM_LBUTTONDOWN, MK_LBUTTON, 0);
     ASSERT_EQ(g_shellCalls.size(), 1u);
     EXPECT_EQ(g_shellCalls[0].file, kHomePage);

@@ -1,8 +1,9 @@
-// OpenSettings on g_MainWnd with a plain window as the host main window, and
+// OpenSettings on a plug-in object with a plain window as the host main window, and
 // the link's hand cursor. Serial: these use the foreground window and the
 // cursor.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 
 #include "SettingsTestSupport.h"
@@ -37,60 +38,59 @@ protected:
     void SetUp() override {
         g_PluginHeader.hwndParent = host.hwnd();
         // CMainWnd::Create is not run here; register the pages as it does.
-        if (g_MainWnd.m_Sheet.pageCount == 0)
-            AddPluginPages(g_MainWnd.m_Sheet);
+        AddPluginPages(plugin->m_Sheet, *plugin);
     }
     void TearDown() override {
-        if (g_MainWnd.m_Sheet.hwnd)
-            DestroyWindow(g_MainWnd.m_Sheet.hwnd);
+        if (plugin->m_Sheet.hwnd)
+            DestroyWindow(plugin->m_Sheet.hwnd);
         PumpMessages();
         g_PluginHeader.hwndParent = nullptr;
     }
 
-    SavedOptions saved;
+    std::unique_ptr<CMainWnd> plugin = std::make_unique<CMainWnd>();
     OwnerWindow host;
     OwnerWindow other;
 };
 
 TEST_F(SettingsFocusTest, OpenSettingsCreatesTheSheetOwnedByTheHostWithTheDisplayPage) {
-    g_MainWnd.OpenSettings();
-    HWND sheet = g_MainWnd.m_Sheet.hwnd;
+    plugin->OpenSettings();
+    HWND sheet = plugin->m_Sheet.hwnd;
     ASSERT_NE(sheet, nullptr);
     EXPECT_TRUE(IsWindowVisible(sheet));
     EXPECT_EQ(GetWindow(sheet, GW_OWNER), host.hwnd());
-    EXPECT_TRUE(IsWindowVisible(g_MainWnd.m_DisplayPage.hwnd));
+    EXPECT_TRUE(IsWindowVisible(plugin->m_DisplayPage.hwnd));
 }
 
 TEST_F(SettingsFocusTest, ASecondOpeningBringsTheSameDialogToTheFront) {
-    g_MainWnd.OpenSettings();
-    HWND sheet = g_MainWnd.m_Sheet.hwnd;
+    plugin->OpenSettings();
+    HWND sheet = plugin->m_Sheet.hwnd;
     ASSERT_NE(sheet, nullptr);
     SetForegroundWindow(other.hwnd());
     PumpMessages();
     ASSERT_EQ(GetForegroundWindow(), other.hwnd());
 
-    g_MainWnd.OpenSettings();
+    plugin->OpenSettings();
     PumpMessages();
-    EXPECT_EQ(g_MainWnd.m_Sheet.hwnd, sheet);
+    EXPECT_EQ(plugin->m_Sheet.hwnd, sheet);
     EXPECT_EQ(GetForegroundWindow(), sheet);
     EXPECT_EQ(CountVisibleDialogs(), 1);
 }
 
 TEST_F(SettingsFocusTest, AfterClosingOpenSettingsCreatesAFreshDialog) {
-    g_MainWnd.OpenSettings();
-    HWND first = g_MainWnd.m_Sheet.hwnd;
+    plugin->OpenSettings();
+    HWND first = plugin->m_Sheet.hwnd;
     PressButton(first, IDCANCEL);
-    EXPECT_EQ(g_MainWnd.m_Sheet.hwnd, nullptr);
-    g_MainWnd.OpenSettings();
-    EXPECT_NE(g_MainWnd.m_Sheet.hwnd, nullptr);
-    EXPECT_TRUE(IsWindowVisible(g_MainWnd.m_Sheet.hwnd));
+    EXPECT_EQ(plugin->m_Sheet.hwnd, nullptr);
+    plugin->OpenSettings();
+    EXPECT_NE(plugin->m_Sheet.hwnd, nullptr);
+    EXPECT_TRUE(IsWindowVisible(plugin->m_Sheet.hwnd));
     EXPECT_EQ(CountVisibleDialogs(), 1);
 }
 
 TEST_F(SettingsFocusTest, TheLinkShowsTheHandCursorAndThePageItsArrow) {
-    g_MainWnd.OpenSettings();
-    g_MainWnd.m_Sheet.SelectPage(kAbout);
-    HWND page = g_MainWnd.m_AboutPage.hwnd;
+    plugin->OpenSettings();
+    plugin->m_Sheet.SelectPage(kAbout);
+    HWND page = plugin->m_AboutPage.hwnd;
     ASSERT_NE(page, nullptr);
     HWND link = GetDlgItem(page, IDC_HOMEPAGE);
     HCURSOR hand = LoadCursorA(ResourceModule(), MAKEINTRESOURCEA(IDC_LINKHAND));
@@ -112,13 +112,13 @@ TEST_F(SettingsFocusTest, TheLinkShowsTheHandCursorAndThePageItsArrow) {
 }
 
 TEST_F(SettingsFocusTest, RealMouseMovesOverTheLinkShowTheHand) {
-    g_MainWnd.OpenSettings();
-    g_MainWnd.m_Sheet.SelectPage(kAbout);
-    HWND page = g_MainWnd.m_AboutPage.hwnd;
+    plugin->OpenSettings();
+    plugin->m_Sheet.SelectPage(kAbout);
+    HWND page = plugin->m_AboutPage.hwnd;
     ASSERT_NE(page, nullptr);
     HWND link = GetDlgItem(page, IDC_HOMEPAGE);
     HCURSOR hand = LoadCursorA(ResourceModule(), MAKEINTRESOURCEA(IDC_LINKHAND));
-    SetForegroundWindow(g_MainWnd.m_Sheet.hwnd);
+    SetForegroundWindow(plugin->m_Sheet.hwnd);
     PumpMessages();
 
     RECT rc;
@@ -150,40 +150,40 @@ void PressKey(HWND target, WPARAM key) {
 }
 
 TEST_F(SettingsFocusTest, EscInTheSheetCancels) {
-    g_MainWnd.OpenSettings();
-    HWND sheet = g_MainWnd.m_Sheet.hwnd;
-    g_MainWnd.m_Sheet.SelectPage(1);
-    CheckDlgButton(g_MainWnd.m_OptionsPage.hwnd, IDC_BUTTONHOOK, BST_UNCHECKED);
+    plugin->OpenSettings();
+    HWND sheet = plugin->m_Sheet.hwnd;
+    plugin->m_Sheet.SelectPage(1);
+    CheckDlgButton(plugin->m_OptionsPage.hwnd, IDC_BUTTONHOOK, BST_UNCHECKED);
     SetForegroundWindow(sheet);
     HWND tree = GetDlgItem(sheet, IDC_PAGETREE);
     SetFocus(tree);
     PressKey(tree, VK_ESCAPE);
-    EXPECT_EQ(g_MainWnd.m_Sheet.hwnd, nullptr);
+    EXPECT_EQ(plugin->m_Sheet.hwnd, nullptr);
     EXPECT_FALSE(IsWindow(sheet));
-    EXPECT_EQ(g_MainWnd.m_bWinampButtonHook, 1);
+    EXPECT_EQ(plugin->m_bWinampButtonHook, 1);
 }
 
 TEST_F(SettingsFocusTest, EnterOnAPageControlPressesOk) {
-    g_MainWnd.OpenSettings();
-    HWND sheet = g_MainWnd.m_Sheet.hwnd;
-    g_MainWnd.m_Sheet.SelectPage(1);
-    HWND box = GetDlgItem(g_MainWnd.m_OptionsPage.hwnd, IDC_AUTOSHOW);
+    plugin->OpenSettings();
+    HWND sheet = plugin->m_Sheet.hwnd;
+    plugin->m_Sheet.SelectPage(1);
+    HWND box = GetDlgItem(plugin->m_OptionsPage.hwnd, IDC_AUTOSHOW);
     SendMessageA(box, BM_CLICK, 0, 0);
     SetForegroundWindow(sheet);
     SetFocus(box);
     PressKey(box, VK_RETURN);
-    EXPECT_EQ(g_MainWnd.m_Sheet.hwnd, nullptr);
-    EXPECT_EQ(g_MainWnd.m_bAutoShowWindow, 1);
+    EXPECT_EQ(plugin->m_Sheet.hwnd, nullptr);
+    EXPECT_EQ(plugin->m_bAutoShowWindow, 1);
 }
 
 TEST_F(SettingsFocusTest, TabGoesFromTheTreeIntoTheVisiblePageAndBackToOk) {
-    g_MainWnd.OpenSettings();
-    HWND sheet = g_MainWnd.m_Sheet.hwnd;
+    plugin->OpenSettings();
+    HWND sheet = plugin->m_Sheet.hwnd;
     SetForegroundWindow(sheet);
     HWND tree = GetDlgItem(sheet, IDC_PAGETREE);
     SetFocus(tree);
     PressKey(tree, VK_TAB);
-    HWND page = g_MainWnd.m_DisplayPage.hwnd;
+    HWND page = plugin->m_DisplayPage.hwnd;
     EXPECT_EQ(GetFocus(), GetDlgItem(page, IDC_PRINTFORM));
     PressKey(GetFocus(), VK_TAB);
     EXPECT_EQ(GetFocus(), GetDlgItem(page, IDC_PRINTFORM2));

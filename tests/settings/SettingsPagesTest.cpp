@@ -1,6 +1,8 @@
-// The Options and Display pages against g_MainWnd: what they show when they
+// The Options and Display pages against a fresh plug-in object: what they show when they
 // open, what OK writes back, and that CANCEL and unvisited pages write nothing.
 #include <gtest/gtest.h>
+
+#include <memory>
 
 #include "SettingsTestSupport.h"
 #include "mainwnd/MainWnd.h"
@@ -19,7 +21,7 @@ class SettingsPagesTest : public ::testing::Test {
 protected:
     void SetUp() override {
         InitTreeControls();
-        AddPluginPages(sheet);
+        AddPluginPages(sheet, *plugin);
     }
     void TearDown() override {
         if (sheet.hwnd)
@@ -27,11 +29,11 @@ protected:
         PumpMessages();
     }
     void Open() { ASSERT_EQ(sheet.Create(IDD_SHEET, owner.hwnd()), 1); }
-    HWND Display(int id) const { return GetDlgItem(g_MainWnd.m_DisplayPage.hwnd, id); }
-    HWND Options() const { return g_MainWnd.m_OptionsPage.hwnd; }
+    HWND Display(int id) const { return GetDlgItem(plugin->m_DisplayPage.hwnd, id); }
+    HWND Options() const { return plugin->m_OptionsPage.hwnd; }
     bool Checked(int id) const { return IsDlgButtonChecked(Options(), id) == BST_CHECKED; }
 
-    SavedOptions saved;
+    std::unique_ptr<CMainWnd> plugin = std::make_unique<CMainWnd>();
     OwnerWindow owner;
     CTreePropertySheet sheet;
 };
@@ -91,11 +93,11 @@ class FontSizeTest : public SettingsPagesTest,
                      public ::testing::WithParamInterface<FontSizeCase> {};
 
 TEST_P(FontSizeTest, TheListShowsTheStoredSizeAndOkAppliesIt) {
-    g_MainWnd.m_nFontSize = GetParam().stored;
+    plugin->m_nFontSize = GetParam().stored;
     Open();
     EXPECT_EQ(ComboSelection(Display(IDC_FONTSIZE)), GetParam().shown);
     PressButton(sheet.hwnd, IDOK);
-    EXPECT_EQ(g_MainWnd.m_nFontSize, GetParam().afterOk);
+    EXPECT_EQ(plugin->m_nFontSize, GetParam().afterOk);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -109,11 +111,11 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(SettingsPagesTest, ChoosingEachFontSizeGivesItsHeight) {
     const int heights[] = {10, 12, 14, 18, 22};
     for (int position = 0; position < 5; ++position) {
-        g_MainWnd.m_nFontSize = 18;
+        plugin->m_nFontSize = 18;
         Open();
         SendMessageA(Display(IDC_FONTSIZE), CB_SETCURSEL, position, 0);
         PressButton(sheet.hwnd, IDOK);
-        EXPECT_EQ(g_MainWnd.m_nFontSize, heights[position]) << position;
+        EXPECT_EQ(plugin->m_nFontSize, heights[position]) << position;
     }
 }
 
@@ -125,27 +127,27 @@ TEST_F(SettingsPagesTest, FontSizePositionMapsOfferedSizesAndDefaultsToSmall) {
 }
 
 TEST_F(SettingsPagesTest, TextFormsAreShownAndAppliedByPosition) {
-    g_MainWnd.m_nPrintForm = 1;
-    g_MainWnd.m_nPrintForm2 = 0;
+    plugin->m_nPrintForm = 1;
+    plugin->m_nPrintForm2 = 0;
     Open();
     EXPECT_EQ(ComboSelection(Display(IDC_PRINTFORM)), L"曲名 - ｱｰﾃｨｽﾄ");
     EXPECT_EQ(ComboSelection(Display(IDC_PRINTFORM2)), L"ｱｰﾃｨｽﾄ - 曲名");
     SendMessageA(Display(IDC_PRINTFORM), CB_SETCURSEL, 2, 0);
     SendMessageA(Display(IDC_PRINTFORM2), CB_SETCURSEL, 1, 0);
     PressButton(sheet.hwnd, IDOK);
-    EXPECT_EQ(g_MainWnd.m_nPrintForm, 2);
-    EXPECT_EQ(g_MainWnd.m_nPrintForm2, 1);
+    EXPECT_EQ(plugin->m_nPrintForm, 2);
+    EXPECT_EQ(plugin->m_nPrintForm2, 1);
 }
 
 TEST_F(SettingsPagesTest, AFormOutsideTheListShowsNoSelectionAndKeepsItsValue) {
-    g_MainWnd.m_nPrintForm = 5;
-    g_MainWnd.m_nPrintForm2 = -1;
+    plugin->m_nPrintForm = 5;
+    plugin->m_nPrintForm2 = -1;
     Open();
     EXPECT_EQ(ComboSelection(Display(IDC_PRINTFORM)), L"(none)");
     EXPECT_EQ(ComboSelection(Display(IDC_PRINTFORM2)), L"(none)");
     PressButton(sheet.hwnd, IDOK);
-    EXPECT_EQ(g_MainWnd.m_nPrintForm, 5);
-    EXPECT_EQ(g_MainWnd.m_nPrintForm2, -1);
+    EXPECT_EQ(plugin->m_nPrintForm, 5);
+    EXPECT_EQ(plugin->m_nPrintForm2, -1);
 }
 
 // Each check box of the Options page and the option it edits.
@@ -162,8 +164,8 @@ const OptionCase kOptionCases[] = {
 TEST_F(SettingsPagesTest, EachCheckBoxShowsAndAppliesItsOwnOption) {
     for (const OptionCase& target : kOptionCases) {
         for (const OptionCase& c : kOptionCases)
-            g_MainWnd.*c.option = 0;
-        g_MainWnd.*target.option = 1;
+            (*plugin).*c.option = 0;
+        (*plugin).*target.option = 1;
         Open();
         sheet.SelectPage(kOptions);
         for (const OptionCase& c : kOptionCases)
@@ -174,7 +176,7 @@ TEST_F(SettingsPagesTest, EachCheckBoxShowsAndAppliesItsOwnOption) {
             CheckDlgButton(Options(), c.id, Checked(c.id) ? BST_UNCHECKED : BST_CHECKED);
         PressButton(sheet.hwnd, IDOK);
         for (const OptionCase& c : kOptionCases)
-            EXPECT_EQ(g_MainWnd.*c.option, c.id == target.id ? 0 : 1)
+            EXPECT_EQ((*plugin).*c.option, c.id == target.id ? 0 : 1)
                 << target.id << " applies " << c.id;
     }
 }
@@ -186,8 +188,8 @@ TEST_F(SettingsPagesTest, ClearingTimeCorrectionAndOkSetsItToZero) {
     SendMessageA(GetDlgItem(Options(), IDC_WINAMPTIME), BM_CLICK, 0, 0);
     EXPECT_FALSE(Checked(IDC_WINAMPTIME));
     PressButton(sheet.hwnd, IDOK);
-    EXPECT_EQ(g_MainWnd.m_bWinampTime, 0);
-    EXPECT_EQ(g_MainWnd.m_bWinampButtonHook, 1);
+    EXPECT_EQ(plugin->m_bWinampTime, 0);
+    EXPECT_EQ(plugin->m_bWinampButtonHook, 1);
 }
 
 TEST_F(SettingsPagesTest, CancelLeavesTheOptionsAsTheyWere) {
@@ -196,8 +198,8 @@ TEST_F(SettingsPagesTest, CancelLeavesTheOptionsAsTheyWere) {
     CheckDlgButton(Options(), IDC_BUTTONHOOK, BST_UNCHECKED);
     SendMessageA(Display(IDC_PRINTFORM), CB_SETCURSEL, 2, 0);
     PressButton(sheet.hwnd, IDCANCEL);
-    EXPECT_EQ(g_MainWnd.m_bWinampButtonHook, 1);
-    EXPECT_EQ(g_MainWnd.m_nPrintForm, 0);
+    EXPECT_EQ(plugin->m_bWinampButtonHook, 1);
+    EXPECT_EQ(plugin->m_nPrintForm, 0);
 }
 
 TEST_F(SettingsPagesTest, ChangesSurviveSwitchingAwayAndBackAndApplyAtOk) {
@@ -215,19 +217,19 @@ TEST_F(SettingsPagesTest, ChangesSurviveSwitchingAwayAndBackAndApplyAtOk) {
     EXPECT_TRUE(Checked(IDC_AUTOSHOW));
     sheet.SelectPage(kDisplay);
     EXPECT_EQ(ComboSelection(Display(IDC_FONTSIZE)), L"大");
-    EXPECT_EQ(g_MainWnd.m_bAutoShowWindow, 0); // nothing applied yet
+    EXPECT_EQ(plugin->m_bAutoShowWindow, 0); // nothing applied yet
 
     sheet.SelectPage(kAbout);
     PressButton(sheet.hwnd, IDOK);
-    EXPECT_EQ(g_MainWnd.m_bAutoShowWindow, 1);
-    EXPECT_EQ(g_MainWnd.m_nFontSize, 18);
+    EXPECT_EQ(plugin->m_bAutoShowWindow, 1);
+    EXPECT_EQ(plugin->m_nFontSize, 18);
 }
 
 TEST_F(SettingsPagesTest, UnvisitedOptionsPageWritesNothingAtOk) {
     Open();
-    g_MainWnd.m_bShowPicture = 1; // changed elsewhere while the sheet is open
+    plugin->m_bShowPicture = 1; // changed elsewhere while the sheet is open
     PressButton(sheet.hwnd, IDOK);
-    EXPECT_EQ(g_MainWnd.m_bShowPicture, 1);
+    EXPECT_EQ(plugin->m_bShowPicture, 1);
 }
 
 TEST_F(SettingsPagesTest, ReopeningInitialisesEveryPageAfreshFromTheSettings) {
@@ -236,8 +238,8 @@ TEST_F(SettingsPagesTest, ReopeningInitialisesEveryPageAfreshFromTheSettings) {
     CheckDlgButton(Options(), IDC_SHOWPICTURE, BST_CHECKED);
     PressButton(sheet.hwnd, IDCANCEL);
 
-    g_MainWnd.m_bWinampCursor = 1;
-    g_MainWnd.m_nFontSize = 22;
+    plugin->m_bWinampCursor = 1;
+    plugin->m_nFontSize = 22;
     Open();
     EXPECT_EQ(ComboSelection(Display(IDC_FONTSIZE)), L"特大");
     sheet.SelectPage(kOptions);

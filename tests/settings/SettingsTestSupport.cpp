@@ -8,12 +8,6 @@ namespace settings_test {
 
 namespace {
 
-int CMainWnd::*const kOptions[8] = {
-    &CMainWnd::m_bWinampButtonHook, &CMainWnd::m_bAutoShowWindow, &CMainWnd::m_bShowPicture,
-    &CMainWnd::m_bWinampTime,       &CMainWnd::m_bWinampCursor,   &CMainWnd::m_nPrintForm,
-    &CMainWnd::m_nPrintForm2,       &CMainWnd::m_nFontSize,
-};
-
 LRESULT CALLBACK OwnerProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
     return DefWindowProcA(hwnd, msg, wParam, lParam);
 }
@@ -51,16 +45,6 @@ OwnerWindow::~OwnerWindow() {
     PumpMessages();
 }
 
-SavedOptions::SavedOptions() {
-    for (int i = 0; i < 8; ++i)
-        m_values[i] = g_MainWnd.*kOptions[i];
-}
-
-SavedOptions::~SavedOptions() {
-    for (int i = 0; i < 8; ++i)
-        g_MainWnd.*kOptions[i] = m_values[i];
-}
-
 RecordingPage::RecordingPage(std::vector<std::string>* log, const char* tag, WORD dialogTemplate)
     : CTreePropertyPage(dialogTemplate, tag, 0), m_log(log), m_tag(tag) {}
 
@@ -69,14 +53,14 @@ void InitTreeControls() {
     InitCommonControlsEx(&classes);
 }
 
-void AddPluginPages(CTreePropertySheet& sheet) {
+void AddPluginPages(CTreePropertySheet& sheet, CMainWnd& plugin) {
     char name[64];
     LoadResourceText(IDS_PAGE_DISPLAY, name, sizeof name);
-    sheet.AddPage(&g_MainWnd.m_DisplayPage, name, 0);
+    sheet.AddPage(&plugin.m_DisplayPage, name, 0);
     LoadResourceText(IDS_PAGE_OPTIONS, name, sizeof name);
-    sheet.AddPage(&g_MainWnd.m_OptionsPage, name, 0);
+    sheet.AddPage(&plugin.m_OptionsPage, name, 0);
     LoadResourceText(IDS_PAGE_ABOUT, name, sizeof name);
-    sheet.AddPage(&g_MainWnd.m_AboutPage, name, 0);
+    sheet.AddPage(&plugin.m_AboutPage, name, 0);
 }
 
 } // namespace settings_test

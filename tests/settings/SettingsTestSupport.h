@@ -1,6 +1,8 @@
 // Helpers for driving the settings dialog in tests: a plain owner window, the
-// options of g_MainWnd saved and restored around each test, and readers that
+// pages of a plug-in object registered as the plug-in does, and readers that
 // take texts back as UTF-16 so that expectations are written as wide literals.
+// Each test makes its own plug-in object, so every test starts from the
+// defaults of a fresh installation.
 #pragma once
 
 #include <windows.h>
@@ -12,6 +14,8 @@
 #include "ControlText.h"
 #include "settings/TreePropertyPage.h"
 #include "settings/TreePropertySheet.h"
+
+class CMainWnd;
 
 namespace settings_test {
 
@@ -34,17 +38,6 @@ private:
     HWND m_hwnd;
 };
 
-// The options that the pages edit, saved at construction and put back at
-// destruction, so every test starts from the defaults of a fresh installation.
-class SavedOptions {
-public:
-    SavedOptions();
-    ~SavedOptions();
-
-private:
-    int m_values[8];
-};
-
 // A page that writes "ok:<tag>" and "cancel:<tag>" into a shared log.
 class RecordingPage : public CTreePropertyPage {
 public:
@@ -60,7 +53,7 @@ private:
 // Makes sure the tree view class exists, as OpenSettings does.
 void InitTreeControls();
 
-// Registers the three pages of g_MainWnd on `sheet` as CMainWnd::Create does.
-void AddPluginPages(CTreePropertySheet& sheet);
+// Registers the three pages of `plugin` on `sheet` as CMainWnd::Create does.
+void AddPluginPages(CTreePropertySheet& sheet, CMainWnd& plugin);
 
 } // namespace settings_test

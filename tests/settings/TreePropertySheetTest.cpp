@@ -39,7 +39,7 @@ protected:
         return reinterpret_cast<HTREEITEM>(SendMessageA(Tree(), TVM_GETNEXTITEM, TVGN_CARET, 0));
     }
 
-    SavedOptions saved;
+    std::unique_ptr<CMainWnd> plugin = std::make_unique<CMainWnd>();
     OwnerWindow owner;
     CTreePropertySheet sheet;
     std::vector<std::string> log;
@@ -47,9 +47,9 @@ protected:
 };
 
 TEST_F(TreePropertySheetTest, TreeListsThePagesInOrderAndShowsTheDisplayPageAtOnce) {
-    sheet.AddPage(&g_MainWnd.m_DisplayPage, Cp932(L"表示設定").c_str(), 0);
-    sheet.AddPage(&g_MainWnd.m_OptionsPage, Cp932(L"オプション").c_str(), 0);
-    sheet.AddPage(&g_MainWnd.m_AboutPage, "About", 0);
+    sheet.AddPage(&plugin->m_DisplayPage, Cp932(L"表示設定").c_str(), 0);
+    sheet.AddPage(&plugin->m_OptionsPage, Cp932(L"オプション").c_str(), 0);
+    sheet.AddPage(&plugin->m_AboutPage, "About", 0);
     ASSERT_EQ(sheet.Create(IDD_SHEET, owner.hwnd()), 1);
 
     EXPECT_TRUE(IsWindowVisible(sheet.hwnd));
@@ -61,13 +61,13 @@ TEST_F(TreePropertySheetTest, TreeListsThePagesInOrderAndShowsTheDisplayPageAtOn
         names.push_back(TreeItemText(Tree(), item));
     EXPECT_EQ(names, (std::vector<std::wstring>{L"表示設定", L"オプション", L"About"}));
 
-    EXPECT_EQ(Caret(), g_MainWnd.m_DisplayPage.treeItem);
-    ASSERT_NE(g_MainWnd.m_DisplayPage.hwnd, nullptr);
-    EXPECT_TRUE(IsWindowVisible(g_MainWnd.m_DisplayPage.hwnd));
-    EXPECT_EQ(GetParent(g_MainWnd.m_DisplayPage.hwnd), sheet.hwnd);
+    EXPECT_EQ(Caret(), plugin->m_DisplayPage.treeItem);
+    ASSERT_NE(plugin->m_DisplayPage.hwnd, nullptr);
+    EXPECT_TRUE(IsWindowVisible(plugin->m_DisplayPage.hwnd));
+    EXPECT_EQ(GetParent(plugin->m_DisplayPage.hwnd), sheet.hwnd);
     // Pages that were never selected have no window yet.
-    EXPECT_EQ(g_MainWnd.m_OptionsPage.hwnd, nullptr);
-    EXPECT_EQ(g_MainWnd.m_AboutPage.hwnd, nullptr);
+    EXPECT_EQ(plugin->m_OptionsPage.hwnd, nullptr);
+    EXPECT_EQ(plugin->m_AboutPage.hwnd, nullptr);
 }
 
 TEST_F(TreePropertySheetTest, EachPageTakesThePlaceOfTheFrameControl) {
