@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "host/HostMessages.h"
+#include "common/HostMessages.h"
 #include "panels/ListPanelLayout.h"
 #include "mainwnd/MainWnd.h"
 

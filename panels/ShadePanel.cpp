@@ -8,7 +8,7 @@
 
 #include "mainwnd/MainWnd.h"
 #include "panels/ComposeOffScreen.h"
-#include "panels/GdiGuards.h"
+#include "common/GdiGuards.h"
 #include "panels/ShadeText.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include "panels/SkinPanel.h"
 
-#include "host/FindThreadWindow.h"
+#include "common/FindThreadWindow.h"
 #include "mainwnd/MainWnd.h"
 
 CSkinPanel::~CSkinPanel() {
