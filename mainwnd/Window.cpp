@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <ctime>
 
-#include "host/PluginHeader.h"
+#include "common/PluginRecord.h"
 #include "resource.h"
 
 namespace {
