@@ -12,13 +12,6 @@ file(GLOB MVL_PLUGIN_SOURCES CONFIGURE_DEPENDS
 set(MVL_PLUGIN_LEAN_RUNTIME ${CMAKE_SOURCE_DIR}/host/LeanRuntime.cpp)
 list(REMOVE_ITEM MVL_PLUGIN_SOURCES ${MVL_PLUGIN_LEAN_RUNTIME})
 
-# Sources whose string literals hold Japanese texts for ANSI calls: their
-# execution character set is code page 932, the code page of the plug-in's
-# users. Add a file here when it starts to carry such a text.
-set(MVL_PLUGIN_CP932_SOURCES
-  ${CMAKE_SOURCE_DIR}/host/HostMenu.cpp
-  ${CMAKE_SOURCE_DIR}/mainwnd/Window.cpp)
-
 # windres reports no dependencies, so the resource script is rebuilt whenever
 # anything it includes changes: the scripts, the resource numbers, the art.
 file(GLOB MVL_PLUGIN_RESOURCE_INPUTS CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/resources/*)
@@ -33,8 +26,6 @@ if(MVL_PLUGIN_SOURCES AND TARGET mvl_album)
   add_library(mvl_plugin_objs OBJECT ${MVL_PLUGIN_SOURCES})
   target_include_directories(mvl_plugin_objs PUBLIC ${CMAKE_SOURCE_DIR} ${CMAKE_SOURCE_DIR}/resources)
   target_link_libraries(mvl_plugin_objs PUBLIC mvl_album mvl_warnings)
-  set_source_files_properties(${MVL_PLUGIN_CP932_SOURCES} PROPERTIES
-    COMPILE_OPTIONS -fexec-charset=CP932)
 
   if(MVL_PRODUCT_ONLY)
     # The DLL that ships (cmake/Product.cmake), with a link map beside the

@@ -1,10 +1,12 @@
-// The plug-in's submenu in the host's main popup menu. This file holds
-// Japanese menu texts and is compiled with -fexec-charset=CP932
-// (cmake/Plugin.cmake), so they reach the ANSI menu calls as code page 932.
+// The plug-in's submenu in the host's main popup menu. Its texts come from
+// the string table (resources/StringTable.h says why).
 #include "host/PluginHeader.h"
 
 #include "host/HostMessages.h"
 #include "mainwnd/MainWnd.h"
+#include "resources/StringTable.h"
+#include "resources/Version.h"
+#include "settings/ResourceModule.h"
 
 HMENU g_hPluginMenu = nullptr;
 
@@ -12,6 +14,12 @@ namespace {
 
 // The host menu the submenu was last put into.
 HMENU g_hHostMenu = nullptr;
+
+void AppendTextItem(HMENU menu, UINT_PTR id, UINT textId) {
+    char text[64];
+    LoadResourceText(textId, text, sizeof text);
+    AppendMenuA(menu, MF_STRING, id, text);
+}
 
 int FindItemPosition(HMENU menu, UINT id) {
     int count = GetMenuItemCount(menu);
@@ -60,13 +68,13 @@ void RebuildHostMenu(HMENU menu) {
 
     g_hPluginMenu = CreatePopupMenu();
     if (g_MainWnd.m_hWnd && IsWindowVisible(g_MainWnd.m_hWnd)) {
-        AppendMenuA(g_hPluginMenu, MF_STRING, ID_HOSTMENU_HIDE, "非表示");
+        AppendTextItem(g_hPluginMenu, ID_HOSTMENU_HIDE, IDS_HOSTMENU_HIDE);
     } else {
-        AppendMenuA(g_hPluginMenu, MF_STRING, ID_HOSTMENU_SHOW, "表示");
+        AppendTextItem(g_hPluginMenu, ID_HOSTMENU_SHOW, IDS_HOSTMENU_SHOW);
     }
-    AppendMenuA(g_hPluginMenu, MF_STRING, ID_HOSTMENU_CONFIG, "設定");
+    AppendTextItem(g_hPluginMenu, ID_HOSTMENU_CONFIG, IDS_HOSTMENU_CONFIG);
     InsertMenuA(menu, static_cast<UINT>(insertAt), MF_BYPOSITION | MF_POPUP,
-                reinterpret_cast<UINT_PTR>(g_hPluginMenu), "Morvel List");
+                reinterpret_cast<UINT_PTR>(g_hPluginMenu), MVL_PRODUCT_NAME);
     g_hHostMenu = menu;
 }
 

@@ -5,12 +5,13 @@
 #include "host/HostMessages.h"
 #include "host/ModulePath.h"
 #include "mainwnd/MainWnd.h"
+#include "resources/Version.h"
 
 #include <string>
 
 PluginHeader g_PluginHeader = {
     PLUGIN_HEADER_VERSION, g_szDescription, PluginInit, PluginConfig, PluginQuit, nullptr, nullptr};
-char g_szDescription[256] = "Morvel List-plugin";
+char g_szDescription[256] = MVL_PRODUCT_NAME "-plugin";
 
 extern "C" __declspec(dllexport) PluginHeader* winampGetGeneralPurposePlugin() {
     return &g_PluginHeader;

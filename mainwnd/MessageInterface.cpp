@@ -1,6 +1,7 @@
 // WM_USER codes 0 to 16: other plug-ins in the host process read the album
 // and drive it through these.
 #include "mainwnd/MainWnd.h"
+#include "resources/Version.h"
 
 #include "mainwnd/PluginMessages.h"
 

@@ -4,7 +4,7 @@
 #pragma once
 
 enum PluginMessageCode : long {
-    MVLMSG_VERSION = 0,         // 265: version 1.09
+    MVLMSG_VERSION = 0,         // kPluginVersion (resources/Version.h)
     MVLMSG_ALBUMLOADED = 1,     // 1 while an album with tracks is current
     MVLMSG_FINDMEMBER = 2,      // wParam: member name; its entry position or -1
     MVLMSG_MEMBEROFFSET = 3,    // wParam: entry position; file position of its data
@@ -24,4 +24,3 @@ enum PluginMessageCode : long {
 };
 
 constexpr long kPluginMessageLast = MVLMSG_LAST;
-constexpr int kPluginVersion = 1 * 256 + 9;

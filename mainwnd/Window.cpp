@@ -1,13 +1,14 @@
-// The plug-in window: its class, creation, skin and destruction. This file
-// holds the Japanese page names and is compiled with -fexec-charset=CP932
-// (cmake/Plugin.cmake), so they reach the page tree as code page 932.
+// The plug-in window: its class, creation, skin and destruction.
 #include "mainwnd/MainWnd.h"
 
 #include <cstdlib>
 #include <ctime>
+#include <utility>
 
 #include "common/PluginRecord.h"
 #include "resource.h"
+#include "resources/StringTable.h"
+#include "settings/ResourceModule.h"
 
 namespace {
 
@@ -60,9 +61,17 @@ int CMainWnd::Create(HWND hostMain) {
     LoadSkin();
     SetPropA(m_hWnd, kMainWndProperty, this);
 
-    m_Sheet.AddPage(&m_DisplayPage, "表示設定", 0);
-    m_Sheet.AddPage(&m_OptionsPage, "オプション", 0);
-    m_Sheet.AddPage(&m_AboutPage, "About", 0);
+    // The page names from the string table (resources/StringTable.h).
+    const std::pair<CTreePropertyPage*, UINT> pages[] = {
+        {&m_DisplayPage, IDS_PAGE_DISPLAY},
+        {&m_OptionsPage, IDS_PAGE_OPTIONS},
+        {&m_AboutPage, IDS_PAGE_ABOUT},
+    };
+    for (const auto& page : pages) {
+        char name[64];
+        LoadResourceText(page.second, name, sizeof name);
+        m_Sheet.AddPage(page.first, name, 0);
+    }
     SetTimer(m_hWnd, ID_TIMER_POLL, kPollPeriodMs, nullptr);
     return 1;
 }

@@ -5,6 +5,15 @@
 
 #include "resources/Version.h"
 #include "panels/Utf16Text.h"
+#include "resources/Version.h"
+
+namespace {
+
+// What the bar shows when nothing plays.
+constexpr char kCaption[] = MVL_PRODUCT_NAME " Version " MVL_VERSION_TEXT;
+constexpr wchar_t kWideCaption[] = L"" MVL_PRODUCT_NAME " Version " MVL_VERSION_TEXT;
+
+} // namespace
 
 size_t CutAtCharBoundary(char* text, const CodePage& cp) {
     size_t i = 0;
@@ -27,7 +36,7 @@ size_t ComposeShadeText(char (&buf)[kShadeTextSize], const CTrackList& tracks, i
     buf[0] = '\0';
     const int index = tracks.curIndex;
     if (index < 0) {
-        std::snprintf(buf, sizeof buf, "Morvel List Version %d.%02d", kVersionMajor, kVersionMinor);
+        std::snprintf(buf, sizeof buf, "%s", kCaption);
         return std::strlen(buf);
     }
     const TrackEntry* track = tracks.GetAt(index);
@@ -76,8 +85,8 @@ size_t ComposeShadeText(wchar_t (&buf)[kShadeTextSize], const CTrackList& tracks
     buf[0] = L'\0';
     const int index = tracks.curIndex;
     if (index < 0) {
-        return static_cast<size_t>(
-            wsprintfW(buf, L"Morvel List Version %d.%02d", kVersionMajor, kVersionMinor));
+        lstrcpynW(buf, kWideCaption, static_cast<int>(kShadeTextSize));
+        return static_cast<size_t>(lstrlenW(buf));
     }
     const TrackEntry* track = tracks.GetAt(index);
     if (!track) {

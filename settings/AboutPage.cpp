@@ -1,7 +1,5 @@
 #include "settings/AboutPage.h"
 
-#include <cstdio>
-
 #include "panels/GdiGuards.h"
 #include "resource.h"
 #include "resources/Version.h"
@@ -57,9 +55,7 @@ CAboutPage::CAboutPage() : CTreePropertyPage(IDD_ABOUT, nullptr, 0) {}
 int CAboutPage::OnInitDialog() {
     SubclassItem(IDC_HOMEPAGE, CHrefStatic::WindowProc, "CHrefStatic",
                  static_cast<HANDLE>(&m_href));
-    char version[32];
-    std::snprintf(version, sizeof version, "Version %d.%02d", kVersionMajor, kVersionMinor);
-    SetDlgItemTextA(hwnd, IDC_VERSION, version);
+    SetDlgItemTextA(hwnd, IDC_VERSION, "Version " MVL_VERSION_TEXT);
     WidenToText(GetDlgItem(hwnd, IDC_VERSION));
     FitPicturesToTheirBitmaps(hwnd);
     return 1;

@@ -2,7 +2,7 @@
 
 #include "resource.h"
 #include "settings/ResourceModule.h"
-#include "settings/SettingsStrings.h"
+#include "resources/StringTable.h"
 
 namespace {
 

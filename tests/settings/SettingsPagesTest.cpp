@@ -9,7 +9,7 @@
 #include "resource.h"
 #include "settings/DisplayPage.h"
 #include "settings/ResourceModule.h"
-#include "settings/SettingsStrings.h"
+#include "resources/StringTable.h"
 
 using namespace settings_test;
 

@@ -2,7 +2,7 @@
 
 #include "mainwnd/MainWnd.h"
 #include "settings/ResourceModule.h"
-#include "settings/SettingsStrings.h"
+#include "resources/StringTable.h"
 
 namespace settings_test {
 
