@@ -17,7 +17,7 @@
 #include "BenchAlbumBytes.h"
 #include "CountingByteSource.h"
 #include "album/AlbumLoader.h"
-#include "host/HostMessages.h"
+#include "common/HostMessages.h"
 #include "host/PluginHeader.h"
 #include "mainwnd/MainWnd.h"
 

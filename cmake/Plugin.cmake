@@ -1,4 +1,5 @@
-# The plug-in: every source of its four folders, linked into gen_MvlList.dll
+# The plug-in: every source of its four folders (with the shared Win32
+# helpers of common/), linked into gen_MvlList.dll
 # in the product tree, and into a static library that the Windows tests link
 # to drive the plug-in's classes directly in the test tree.
 file(GLOB MVL_PLUGIN_SOURCES CONFIGURE_DEPENDS
@@ -25,7 +26,7 @@ set(MVL_PLUGIN_SYSTEM_LIBS comctl32 gdi32 user32 shell32)
 if(MVL_PLUGIN_SOURCES AND TARGET mvl_album)
   add_library(mvl_plugin_objs OBJECT ${MVL_PLUGIN_SOURCES})
   target_include_directories(mvl_plugin_objs PUBLIC ${CMAKE_SOURCE_DIR} ${CMAKE_SOURCE_DIR}/resources)
-  target_link_libraries(mvl_plugin_objs PUBLIC mvl_album mvl_warnings)
+  target_link_libraries(mvl_plugin_objs PUBLIC mvl_album mvl_common mvl_warnings)
 
   if(MVL_PRODUCT_ONLY)
     # The DLL that ships (cmake/Product.cmake), with a link map beside the
@@ -36,14 +37,14 @@ if(MVL_PLUGIN_SOURCES AND TARGET mvl_album)
       ${CMAKE_SOURCE_DIR}/resources/gen_MvlList.rc
       ${CMAKE_SOURCE_DIR}/host/gen_MvlList.def)
     set_target_properties(gen_MvlList PROPERTIES PREFIX "" OUTPUT_NAME gen_MvlList)
-    target_link_libraries(gen_MvlList PRIVATE mvl_album ${MVL_PLUGIN_SYSTEM_LIBS})
+    target_link_libraries(gen_MvlList PRIVATE mvl_album mvl_common ${MVL_PLUGIN_SYSTEM_LIBS})
     target_link_options(gen_MvlList PRIVATE -Wl,-Map,${CMAKE_BINARY_DIR}/gen_MvlList.map)
   else()
     # The tests' view: the same sources as a static library (the DLL itself
     # comes from the product tree, cmake/ProductTree.cmake).
     add_library(mvl_plugin STATIC $<TARGET_OBJECTS:mvl_plugin_objs>)
     target_include_directories(mvl_plugin PUBLIC ${CMAKE_SOURCE_DIR} ${CMAKE_SOURCE_DIR}/resources)
-    target_link_libraries(mvl_plugin PUBLIC mvl_album ${MVL_PLUGIN_SYSTEM_LIBS})
+    target_link_libraries(mvl_plugin PUBLIC mvl_album mvl_common ${MVL_PLUGIN_SYSTEM_LIBS})
 
     # The plug-in's resources as objects of their own, so a test executable
     # that links mvl_plugin can carry them in its own module.

@@ -15,6 +15,7 @@ add_link_options(-Wl,--gc-sections -s
   -Wl,--major-os-version,5 -Wl,--minor-os-version,1
   -Wl,--major-subsystem-version,5 -Wl,--minor-subsystem-version,1)
 
+add_subdirectory(common)
 add_subdirectory(album)
 add_subdirectory(tools/mvl-album)
 include(cmake/Plugin.cmake)

@@ -2,7 +2,7 @@
 // the string table (resources/StringTable.h says why).
 #include "host/PluginHeader.h"
 
-#include "host/HostMessages.h"
+#include "common/HostMessages.h"
 #include "mainwnd/MainWnd.h"
 #include "resources/StringTable.h"
 #include "resources/Version.h"

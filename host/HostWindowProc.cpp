@@ -4,7 +4,7 @@
 // turns the host's transport buttons into album navigation.
 #include "host/PluginHeader.h"
 
-#include "host/HostMessages.h"
+#include "common/HostMessages.h"
 #include "mainwnd/MainWnd.h"
 #include "mainwnd/PluginMessages.h"
 

@@ -1,9 +1,10 @@
 // The export, the header record and the three routines the host calls.
 #include "host/PluginHeader.h"
 
-#include "host/FindThreadWindow.h"
-#include "host/HostMessages.h"
-#include "host/ModulePath.h"
+#include "common/FindThreadWindow.h"
+#include "common/HostMessages.h"
+#include "album/PathParts.h"
+#include "host/PluginDescription.h"
 #include "mainwnd/MainWnd.h"
 #include "resources/Version.h"
 

@@ -1,5 +1,5 @@
 // The plug-in window's context menu: settings, album shuffle, album repeat.
-#include "host/HostMessages.h"
+#include "common/HostMessages.h"
 #include "common/PluginRecord.h"
 #include "mainwnd/MainWnd.h"
 #include "resource.h"

@@ -12,7 +12,7 @@
 #include "album/ByteSource.h"
 #include "album/TrackList.h"
 #include "mainwnd/SettingsHome.h"
-#include "panels/GdiGuards.h"
+#include "common/GdiGuards.h"
 #include "panels/ListPanel.h"
 #include "panels/PanelOwner.h"
 #include "panels/ListPanelLayout.h"

@@ -5,7 +5,7 @@
 #include <climits>
 #include <cstdlib>
 
-#include "host/HostMessages.h"
+#include "common/HostMessages.h"
 
 namespace {
 

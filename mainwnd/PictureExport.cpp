@@ -9,7 +9,7 @@
 #include "album/ByteSource.h"
 #include "album/CodePage.h"
 #include "album/PictureChoice.h"
-#include "host/HostMessages.h"
+#include "common/HostMessages.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <cstring>
 #include <cwchar>
 
-#include "host/HostMessages.h"
+#include "common/HostMessages.h"
 
 int g_bShuffle = 0;
 int g_bRepeat = 0;

@@ -8,7 +8,9 @@
 #include <cstdlib>
 #include <string>
 
-#include "host/ModulePath.h"
+#include "album/PathParts.h"
+#include "common/ModulePath.h"
+#include "host/PluginHeader.h"
 #include "panels/ListPanelLayout.h"
 
 namespace {
@@ -127,7 +129,8 @@ void RepairUnusableValues(CMainWnd& wnd) {
 } // namespace
 
 std::string CMainWnd::HomeFilePath(const char* extension) const {
-    const std::string base = m_Home.base.empty() ? ModulePath() : m_Home.base;
+    const std::string base =
+        m_Home.base.empty() ? ModulePath(g_PluginHeader.hDllInstance) : m_Home.base;
     return base.empty() ? base : ReplaceExtension(base, extension, SystemCodePage());
 }
 

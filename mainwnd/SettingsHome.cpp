@@ -4,8 +4,10 @@
 
 #include <cstring>
 
-#include "host/HostMessages.h"
-#include "host/ModulePath.h"
+#include "common/HostMessages.h"
+#include "host/PluginHeader.h"
+#include "album/PathParts.h"
+#include "common/ModulePath.h"
 
 namespace {
 
@@ -91,7 +93,7 @@ bool CanWriteFile(const std::string& path) {
 
 SettingsHome FindSettingsHome(HWND host) {
     const CodePage& cp = SystemCodePage();
-    const std::string module = ModulePath();
+    const std::string module = ModulePath(g_PluginHeader.hDllInstance);
     if (module.empty()) {
         return SettingsHome();
     }

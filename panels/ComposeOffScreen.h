@@ -6,7 +6,7 @@
 
 #include <windows.h>
 
-#include "panels/GdiGuards.h"
+#include "common/GdiGuards.h"
 
 // Calls compose(frame, skin) and copies width x height of the frame to hdc
 // (or, when hdc is null, to window's DC). False, and nothing drawn, when a

@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "album/TrackList.h"
-#include "host/HostMessages.h"
+#include "common/HostMessages.h"
 #include "panels/ListPanelLayout.h"
 #include "panels/PanelOwner.h"
 

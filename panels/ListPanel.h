@@ -6,7 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "panels/GdiGuards.h"
+#include "common/GdiGuards.h"
 #include "panels/ShownState.h"
 #include "panels/SkinPanel.h"
 

@@ -6,7 +6,7 @@
 #include <climits>
 
 #include "album/TrackList.h"
-#include "host/HostMessages.h"
+#include "common/HostMessages.h"
 #include "panels/PanelOwner.h"
 #include "panels/ListPanel.h"
 #include "panels/ListPanelLayout.h"

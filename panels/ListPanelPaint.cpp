@@ -7,7 +7,7 @@
 #include "album/TrackList.h"
 #include "panels/PanelOwner.h"
 #include "panels/ComposeOffScreen.h"
-#include "panels/GdiGuards.h"
+#include "common/GdiGuards.h"
 #include "panels/ListPanel.h"
 #include "panels/ListPanelLayout.h"
 #include "panels/Utf16Text.h"

@@ -8,7 +8,7 @@
 
 #include "panels/PanelOwner.h"
 #include "panels/ComposeOffScreen.h"
-#include "panels/GdiGuards.h"
+#include "common/GdiGuards.h"
 #include "panels/ShadeText.h"
 
 namespace {

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "panels/GdiGuards.h"
+#include "common/GdiGuards.h"
 #include "panels/ShownState.h"
 #include "panels/SkinPanel.h"
 

@@ -2,7 +2,7 @@
 
 #include <initializer_list>
 
-#include "host/FindThreadWindow.h"
+#include "common/FindThreadWindow.h"
 #include "panels/PanelOwner.h"
 
 CSkinPanel::~CSkinPanel() {

@@ -1,6 +1,6 @@
 // Text drawn cell by cell from the host's glyph bitmap, for the two small
 // read-outs of the list panel.
-#include "panels/GdiGuards.h"
+#include "common/GdiGuards.h"
 #include "panels/SkinPanel.h"
 
 namespace {

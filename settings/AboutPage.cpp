@@ -1,6 +1,6 @@
 #include "settings/AboutPage.h"
 
-#include "panels/GdiGuards.h"
+#include "common/GdiGuards.h"
 #include "resource.h"
 #include "resources/Version.h"
 

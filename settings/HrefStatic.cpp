@@ -4,7 +4,7 @@
 
 #include "resource.h"
 #include "settings/ResourceModule.h"
-#include "panels/GdiGuards.h"
+#include "common/GdiGuards.h"
 
 namespace {
 

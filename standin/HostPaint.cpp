@@ -6,8 +6,8 @@
 #include <string>
 
 #include "HostCore.h"
-#include "HostGdi.h"
 #include "PathText.h"
+#include "common/GdiGuards.h"
 
 namespace standin {
 namespace {
@@ -22,14 +22,31 @@ const COLORREF kDimGreen = RGB(0, 90, 0);
 const COLORREF kWhite = RGB(255, 255, 255);
 const COLORREF kBlack = RGB(0, 0, 0);
 
+// An off-screen image of a window's client area, copied to the window in
+// one block when the canvas goes out of scope.
+class Canvas {
+public:
+    Canvas(HDC target, int width, int height)
+        : target_(target), width_(width), height_(height), image_(target, width, height) {}
+    ~Canvas() { BitBlt(target_, 0, 0, width_, height_, image_, 0, 0, SRCCOPY); }
+    Canvas(const Canvas&) = delete;
+    Canvas& operator=(const Canvas&) = delete;
+    HDC dc() const { return image_.Get(); }
+
+private:
+    HDC target_;
+    int width_, height_;
+    gdi::OffscreenImage image_;
+};
+
 void Fill(HDC dc, const RECT& rc, COLORREF color) {
-    GdiObject<HBRUSH> brush(CreateSolidBrush(color));
-    FillRect(dc, &rc, brush.get());
+    gdi::OwnedBrush brush(CreateSolidBrush(color));
+    FillRect(dc, &rc, brush.Get());
 }
 
 void Line(HDC dc, int x0, int y0, int x1, int y1, COLORREF color) {
-    GdiObject<HPEN> pen(CreatePen(PS_SOLID, 1, color));
-    SelectInto select(dc, pen.get());
+    gdi::OwnedPen pen(CreatePen(PS_SOLID, 1, color));
+    gdi::ScopedSelect select(dc, pen.Get());
     MoveToEx(dc, x0, y0, nullptr);
     LineTo(dc, x1, y1);
 }
@@ -85,7 +102,7 @@ void GlyphText(HostCore& core, HDC dc, int x, int y, const std::string& text) {
     }
     HDC source = CreateCompatibleDC(dc);
     {
-        SelectInto select(source, core.glyphs);
+        gdi::ScopedSelect select(source, core.glyphs);
         for (unsigned char c : text) {
             const POINT cell = GlyphCell(c);
             BitBlt(dc, x, y, 5, 6, source, cell.x * 5, cell.y * 6, SRCCOPY);
@@ -97,10 +114,10 @@ void GlyphText(HostCore& core, HDC dc, int x, int y, const std::string& text) {
 
 void PlainText(HDC dc, RECT rc, const std::string& text, COLORREF color, int height, bool bold,
                UINT format) {
-    GdiObject<HFONT> font(CreateFontA(-height, 0, 0, 0, bold ? FW_BOLD : FW_NORMAL, 0, 0, 0,
-                                      DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
-                                      NONANTIALIASED_QUALITY, DEFAULT_PITCH, "MS UI Gothic"));
-    SelectInto select(dc, font.get());
+    gdi::OwnedFont font(CreateFontA(-height, 0, 0, 0, bold ? FW_BOLD : FW_NORMAL, 0, 0, 0,
+                                    DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
+                                    NONANTIALIASED_QUALITY, DEFAULT_PITCH, "MS UI Gothic"));
+    gdi::ScopedSelect select(dc, font.Get());
     SetBkMode(dc, TRANSPARENT);
     SetTextColor(dc, color);
     // Texts are UTF-8 (the labels ASCII, the file names any characters).
@@ -145,10 +162,10 @@ void ClientSize(HDC dc, int& width, int& height) {
 }
 
 void Polygon(HDC dc, const POINT* points, int count, COLORREF color) {
-    GdiObject<HBRUSH> brush(CreateSolidBrush(color));
-    GdiObject<HPEN> pen(CreatePen(PS_SOLID, 1, color));
-    SelectInto b(dc, brush.get());
-    SelectInto p(dc, pen.get());
+    gdi::OwnedBrush brush(CreateSolidBrush(color));
+    gdi::OwnedPen pen(CreatePen(PS_SOLID, 1, color));
+    gdi::ScopedSelect b(dc, brush.Get());
+    gdi::ScopedSelect p(dc, pen.Get());
     ::Polygon(dc, points, count);
 }
 

@@ -8,21 +8,6 @@ namespace standin {
 
 namespace {
 
-struct FindState {
-    const char* className;
-    HWND found;
-};
-
-BOOL CALLBACK MatchClass(HWND hwnd, LPARAM lParam) {
-    auto* state = reinterpret_cast<FindState*>(lParam);
-    char name[261] = "";
-    GetClassNameA(hwnd, name, sizeof name);
-    if (std::string(name) != state->className)
-        return TRUE;
-    state->found = hwnd;
-    return FALSE;
-}
-
 LPARAM ClientPoint(int x, int y) {
     return MAKELPARAM(static_cast<WORD>(static_cast<short>(x)),
                       static_cast<WORD>(static_cast<short>(y)));
@@ -51,12 +36,6 @@ HWND StandinHost::PlaylistWindow() const {
 }
 HWND StandinHost::BrowserWindow() const {
     return core_->browser;
-}
-
-HWND StandinHost::FindThreadWindow(const char* className) {
-    FindState state{className, nullptr};
-    EnumThreadWindows(GetCurrentThreadId(), MatchClass, reinterpret_cast<LPARAM>(&state));
-    return state.found;
 }
 
 void StandinHost::MoveMainWindow(int dx, int dy) {

@@ -124,8 +124,6 @@ public:
     HWND EqualizerWindow() const; // class "Winamp EQ", 275 x 116
     HWND PlaylistWindow() const;  // class "Winamp PE", 275 x playlistHeight
     HWND BrowserWindow() const;   // class "Winamp MB"
-    // The first top-level window of the calling thread with this class.
-    static HWND FindThreadWindow(const char* className);
 
     // Moves the main window by (dx, dy) exactly as a title-bar drag does:
     // SetWindowPos on the main window (it receives WM_MOVE), and the host's

@@ -38,6 +38,7 @@
 
 #include "PathText.h"
 #include "StandinHost.h"
+#include "common/FindThreadWindow.h"
 
 namespace {
 
@@ -68,7 +69,7 @@ void CALLBACK OnTimer(HWND, UINT, UINT_PTR id, DWORD) {
         g_sends.erase(it);
         return;
     }
-    HWND target = standin::StandinHost::FindThreadWindow(it->second.className.c_str());
+    HWND target = FindThreadWindow(it->second.className.c_str());
     std::printf("send-after: %s %s %ld\n", it->second.className.c_str(),
                 target ? "found" : "missing", static_cast<long>(it->second.code));
     std::fflush(stdout);

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "StandinHost.h"
+#include "common/FindThreadWindow.h"
 
 namespace {
 
@@ -72,7 +73,7 @@ public:
         options.browserX = browser.x;
         options.browserY = browser.y;
         created = host.Create(options);
-        plugin_ = standin::StandinHost::FindThreadWindow("MorvelList");
+        plugin_ = FindThreadWindow("MorvelList");
     }
 
     HWND Plugin() const { return plugin_; }

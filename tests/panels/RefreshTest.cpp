@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "PanelDesk.h"
-#include "panels/GdiGuards.h"
+#include "common/GdiGuards.h"
 
 namespace {
 

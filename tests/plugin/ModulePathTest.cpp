@@ -6,7 +6,8 @@
 #include <string>
 
 #include "album/CodePage.h"
-#include "host/ModulePath.h"
+#include "album/PathParts.h"
+#include "host/PluginDescription.h"
 
 namespace {
 

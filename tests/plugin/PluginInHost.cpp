@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "tests/standin/MpegStreams.h"
+#include "common/FindThreadWindow.h"
 
 namespace {
 
@@ -104,7 +105,7 @@ void PluginInHost::Start(standin::HostOptions options, const std::string& ini,
 }
 
 HWND PluginInHost::PluginWindow() const {
-    return standin::StandinHost::FindThreadWindow("MorvelList");
+    return FindThreadWindow("MorvelList");
 }
 
 void PluginInHost::Tick() {

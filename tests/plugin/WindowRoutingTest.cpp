@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "FakeHost.h"
-#include "host/FindThreadWindow.h"
+#include "common/FindThreadWindow.h"
 #include "host/PluginHeader.h"
 #include "mainwnd/MainWnd.h"
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "PluginInHost.h"
+#include "common/FindThreadWindow.h"
 
 namespace {
 
@@ -267,7 +268,7 @@ TEST_F(WindowTest, QuitClosesAnOpenSettingsDialog) {
     Start();
     host().SendCommand(25725);
     // The dialog is a top-level window of this thread owned by the host.
-    HWND dialog = standin::StandinHost::FindThreadWindow("#32770");
+    HWND dialog = FindThreadWindow("#32770");
     ASSERT_NE(dialog, nullptr);
     host().PluginRecord(0)->quit();
     EXPECT_FALSE(IsWindow(dialog));

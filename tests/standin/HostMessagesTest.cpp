@@ -7,6 +7,7 @@
 
 #include "HostTestSupport.h"
 #include "StandinHost.h"
+#include "common/FindThreadWindow.h"
 
 namespace standin {
 namespace {
@@ -254,7 +255,7 @@ TEST_F(HostMessages, CloseIsLoggedAndShutsTheHostDownOutsideTheWindowProcedure) 
     host_.PumpMessages();
     EXPECT_TRUE(host_.IsShutDown());
     EXPECT_EQ(host_.MainWindow(), nullptr);
-    EXPECT_EQ(StandinHost::FindThreadWindow("Winamp v1.x"), nullptr);
+    EXPECT_EQ(FindThreadWindow("Winamp v1.x"), nullptr);
 }
 
 TEST(HostStreams, TheProgramsClockFollowsRealTime) {

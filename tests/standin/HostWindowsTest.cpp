@@ -5,6 +5,7 @@
 
 #include "HostTestSupport.h"
 #include "StandinHost.h"
+#include "common/FindThreadWindow.h"
 
 namespace standin {
 namespace {
@@ -73,7 +74,7 @@ TEST_F(HostWindows, ClassesSizesAndStacking) {
         {"Winamp MB", host_.BrowserWindow(), {40, 378, 315, 610}},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(StandinHost::FindThreadWindow(c.cls), c.hwnd) << c.cls;
+        EXPECT_EQ(FindThreadWindow(c.cls), c.hwnd) << c.cls;
         const RECT rc = WindowRect(c.hwnd);
         EXPECT_TRUE(EqualRect(&rc, &c.rect))
             << c.cls << " " << rc.left << "," << rc.top << " " << rc.right << "," << rc.bottom;

@@ -1,33 +1,6 @@
-#include "host/ModulePath.h"
-
-#include <windows.h>
+#include "host/PluginDescription.h"
 
 #include <cstring>
-
-#include "host/PluginHeader.h"
-
-std::string ModulePath() {
-    char path[MAX_PATH + 1];
-    DWORD length = GetModuleFileNameA(g_PluginHeader.hDllInstance, path, sizeof path);
-    if (length == 0 || length >= MAX_PATH) {
-        return std::string();
-    }
-    return std::string(path, length);
-}
-
-std::string FileNamePart(const std::string& path, const CodePage& cp) {
-    const char* slash = FindLastChar(path.c_str(), '\\', cp);
-    return slash ? std::string(slash + 1) : std::string();
-}
-
-std::string ReplaceExtension(const std::string& path, const char* extension, const CodePage& cp) {
-    const char* text = path.c_str();
-    const char* slash = FindLastChar(text, '\\', cp);
-    const char* name = slash ? slash + 1 : text;
-    const char* dot = FindLastChar(name, '.', cp);
-    size_t keep = dot ? static_cast<size_t>(dot - text) : path.size();
-    return path.substr(0, keep) + extension;
-}
 
 void FormatDescription(const std::string& fileName, char* out, size_t size, const CodePage& cp) {
     static const char kPrefix[] = "MORVEL LIST [";

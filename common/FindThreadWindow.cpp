@@ -1,4 +1,4 @@
-#include "host/FindThreadWindow.h"
+#include "common/FindThreadWindow.h"
 
 #include <cstring>
 
