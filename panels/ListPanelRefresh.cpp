@@ -16,13 +16,7 @@
 // track's time, the elapsed seconds).
 CListPanel::Shown CListPanel::ShownNow() const {
     Shown shown = {};
-    const RECT client = ClientRect();
-    shown.width = client.right;
-    shown.height = client.bottom;
-    shown.focused = m_hWnd && GetFocus() == m_hWnd;
-    shown.closeHot = m_close.m_bHot;
-    shown.shadeHot = m_shade.m_bHot;
-    shown.looks = m_nLooks;
+    shown.frame = FrameShownNow(*this);
     shown.top = m_scrollBar.m_nPos;
     shown.scrollPressed = m_scrollBar.m_bPressed;
     shown.viewResets = m_nViewResets;

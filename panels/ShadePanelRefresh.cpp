@@ -9,13 +9,7 @@
 // the current track).
 CShadePanel::Shown CShadePanel::ShownNow() const {
     Shown shown = {};
-    const RECT client = ClientRect();
-    shown.width = client.right;
-    shown.height = client.bottom;
-    shown.focused = m_hWnd && GetFocus() == m_hWnd;
-    shown.closeHot = m_close.m_bHot;
-    shown.shadeHot = m_shade.m_bHot;
-    shown.looks = m_nLooks;
+    shown.frame = FrameShownNow(*this);
     if (!m_pOwner) {
         return shown;
     }
@@ -32,11 +26,7 @@ CShadePanel::Shown CShadePanel::ShownNow() const {
 }
 
 void CShadePanel::Refresh() {
-    if (!m_hWnd) {
-        return;
-    }
-    const Shown now = ShownNow();
-    if (m_shown.Changed(now)) {
+    if (m_hWnd && m_shown.Changed(ShownNow())) {
         Paint(nullptr);
     }
 }
