@@ -1,7 +1,7 @@
 #pragma once
 // Bounds-checked reading of a window of a byte source. The first read that
-// does not fit fails the reader for good (a sticky flag): every later getter
-// returns 0, so a header is read field by field and checked once. Lengths
+// does not fit fails the reader for good (a sticky flag): every later read
+// fails too, so a header is read in one piece and checked once. Lengths
 // taken from a file are compared with Remaining() before anything is
 // allocated for them.
 #include <cstdint>
@@ -71,23 +71,10 @@ public:
         return part;
     }
 
-    uint8_t U8() {
-        unsigned char b[1];
-        return Read(b, 1) ? b[0] : 0;
+    // The integers of a header read whole with Read.
+    static uint16_t LittleEndian16(const unsigned char* b) {
+        return static_cast<uint16_t>(b[0] | b[1] << 8);
     }
-    uint16_t LE16() {
-        unsigned char b[2];
-        return Read(b, 2) ? static_cast<uint16_t>(b[0] | b[1] << 8) : 0;
-    }
-    uint32_t LE32() {
-        unsigned char b[4];
-        return Read(b, 4) ? LittleEndian32(b) : 0;
-    }
-    uint32_t BE32() {
-        unsigned char b[4];
-        return Read(b, 4) ? BigEndian32(b) : 0;
-    }
-
     static uint32_t LittleEndian32(const unsigned char* b) {
         return static_cast<uint32_t>(b[0]) | static_cast<uint32_t>(b[1]) << 8 |
                static_cast<uint32_t>(b[2]) << 16 | static_cast<uint32_t>(b[3]) << 24;

@@ -21,13 +21,12 @@ bool LocalHeaderWalk::Next(LocalHeader& header) {
         end_ = WalkEnd::OtherRecord;
         return false;
     }
-    auto le16 = [&](int i) { return static_cast<uint16_t>(fixed[i] | fixed[i + 1] << 8); };
     header.headerOffset = at;
-    header.flags = le16(6);
-    header.method = le16(8);
+    header.flags = BoundedReader::LittleEndian16(fixed + 6);
+    header.method = BoundedReader::LittleEndian16(fixed + 8);
     header.compressedSize = BoundedReader::LittleEndian32(fixed + 18);
-    uint16_t nameLength = le16(26);
-    header.extraLength = le16(28);
+    uint16_t nameLength = BoundedReader::LittleEndian16(fixed + 26);
+    header.extraLength = BoundedReader::LittleEndian16(fixed + 28);
     if (nameLength > kMaxNameLength) {
         end_ = WalkEnd::NameTooLong;
         return false;

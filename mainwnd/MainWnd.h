@@ -76,7 +76,6 @@ public:
     void Destroy();
     void Show(int command);
     BOOL IsDocked() const { return m_bDocked; }
-    int GetTrackCount() { return m_TrackList.GetCount(); }
     void ChangeFontSize(int height) override;
 
     // The options the settings pages edit (mainwnd/MainWnd.cpp).
