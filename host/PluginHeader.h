@@ -1,25 +1,10 @@
-// The record through which the host finds the plug-in, and the globals of the
-// host hook. The host reads and writes the record in place, so its layout (seven
-// 32-bit fields on 32-bit Windows) is binding.
+// The host's side of the plug-in: the export that hands out the header record,
+// the routines the record points to, and the globals of the host hook.
 #pragma once
 
 #include <windows.h>
 
-struct PluginHeader {
-    int version;            // 0x10
-    char* description;      // g_szDescription
-    int (*init)();          // PluginInit
-    void (*config)();       // PluginConfig
-    void (*quit)();         // PluginQuit
-    HWND hwndParent;        // host main window, written by the host before init
-    HINSTANCE hDllInstance; // this library's instance, written by the host before init
-};
-
-#if defined(_WIN32) && !defined(_WIN64)
-static_assert(sizeof(PluginHeader) == 28, "the host expects seven 32-bit fields");
-#endif
-
-constexpr int PLUGIN_HEADER_VERSION = 0x10;
+#include "common/PluginRecord.h"
 
 // The plug-in's entries in the host's popup menu. They travel to the host main
 // window as WM_COMMAND and come back through the subclass.
@@ -27,7 +12,6 @@ constexpr UINT ID_HOSTMENU_SHOW = 25723;
 constexpr UINT ID_HOSTMENU_HIDE = 25724;
 constexpr UINT ID_HOSTMENU_CONFIG = 25725;
 
-extern PluginHeader g_PluginHeader;
 extern char g_szDescription[256];
 extern WNDPROC g_pfnOldWinampProc;
 extern HMENU g_hPluginMenu;

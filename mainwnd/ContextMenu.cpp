@@ -1,6 +1,6 @@
 // The plug-in window's context menu: settings, album shuffle, album repeat.
 #include "common/HostMessages.h"
-#include "host/PluginHeader.h"
+#include "common/PluginRecord.h"
 #include "mainwnd/MainWnd.h"
 #include "resource.h"
 

@@ -1,6 +1,6 @@
 #include "mainwnd/MainWnd.h"
 
-#include "host/PluginHeader.h"
+#include "common/PluginRecord.h"
 
 // Constructed when the library is loaded, before the host calls anything.
 CMainWnd g_MainWnd;
@@ -58,6 +58,13 @@ void CMainWnd::SetOption(SettingsOption option, int value) {
         ChangeFontSize(value);
     else
         this->*OptionField(option) = value;
+}
+
+void CMainWnd::OnWindowClosed() {
+    // Saved before "Open" changes, so the file keeps the earlier value.
+    m_bAutoShowWindow = 0;
+    SaveSettings();
+    m_bOpen = 0;
 }
 
 HWND CMainWnd::HostWindow() const {

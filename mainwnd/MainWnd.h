@@ -14,6 +14,7 @@
 #include "mainwnd/SettingsHome.h"
 #include "common/GdiGuards.h"
 #include "panels/ListPanel.h"
+#include "panels/PanelOwner.h"
 #include "panels/ListPanelLayout.h"
 #include "panels/ShadePanel.h"
 #include "resources/Version.h"
@@ -59,7 +60,7 @@ constexpr int kTrackStartOffsetMs = 200;
 // that a tick still falls into it.
 int TrackEndWindowMs(int64_t lengthMs);
 
-class CMainWnd : public ISettingsOwner {
+class CMainWnd : public IPanelOwner, public ISettingsOwner {
 public:
     CMainWnd();
     CMainWnd(const CMainWnd&) = delete;
@@ -92,9 +93,9 @@ public:
     void SetClockAt(int target);
     void ForgetAlbum();
     bool TakeHostPath(const wchar_t* wide, const char* ansi);
-    int PlayTrack(int index);
+    int PlayTrack(int index) override;
     int ShufflePick();
-    int SeekTo(int time);
+    int SeekTo(int time) override;
     void ResetPlayed();
     void OnPlay();
     void OnPrevious();
@@ -134,8 +135,19 @@ public:
     void FollowHost(int moved);
     void MoveDependents(int dx, int dy);
 
-    // The host main window every host message goes to.
-    HWND HostWindow() const;
+    // What the panels see of the window (mainwnd/MainWnd.cpp; the shade
+    // switch in mainwnd/WindowShade.cpp).
+    HWND HostWindow() const override;
+    const CTrackList& Tracks() const override { return m_TrackList; }
+    bool IsAlbumLoaded() const override { return m_bAlbumLoaded != 0; }
+    int PrintForm() const override { return m_nPrintForm; }
+    int PrintForm2() const override { return m_nPrintForm2; }
+    bool UsesHostCursors() const override { return m_bWinampCursor != 0; }
+    CSkinPanel* ActivePanel() const override { return m_pActivePanel; }
+    bool IsWindowShade() const override { return m_bWindowShade != 0; }
+    int ListViewResets() const override { return m_ListPanel.m_nViewResets; }
+    void OnWindowClosed() override;
+    void ApplyWindowShade(HWND window, BOOL shaded) override;
 
     char m_szFileName[MAX_PATH] = "";
     // The host's path in UTF-16 when the host answers it (host message 214),

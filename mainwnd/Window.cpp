@@ -5,7 +5,7 @@
 #include <ctime>
 #include <utility>
 
-#include "host/PluginHeader.h"
+#include "common/PluginRecord.h"
 #include "resource.h"
 #include "resources/StringTable.h"
 #include "settings/ResourceModule.h"

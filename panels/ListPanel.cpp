@@ -3,9 +3,10 @@
 
 #include <algorithm>
 
+#include "album/TrackList.h"
 #include "common/HostMessages.h"
 #include "panels/ListPanelLayout.h"
-#include "mainwnd/MainWnd.h"
+#include "panels/PanelOwner.h"
 
 CListPanel::CListPanel()
     : m_sizeGrip(-20, -20, -1, -1), m_scrollBar(RECT{-16, 20, -8, 37}, RECT{-16, 20, -8, -38}),
@@ -62,7 +63,7 @@ void CListPanel::ScrollIntoView(int index) {
 }
 
 void CListPanel::PaintActivePanel() {
-    CSkinPanel* active = m_pOwner ? m_pOwner->m_pActivePanel : nullptr;
+    CSkinPanel* active = m_pOwner ? m_pOwner->ActivePanel() : nullptr;
     (active ? active : this)->Paint(nullptr);
 }
 
@@ -86,11 +87,11 @@ int CListPanel::TrackAt(int y) const {
 }
 
 int CListPanel::TrackCount() const {
-    return m_pOwner ? m_pOwner->m_TrackList.GetCount() : 0;
+    return m_pOwner ? m_pOwner->Tracks().GetCount() : 0;
 }
 
 TrackEntry* CListPanel::PlayingTrack() const {
-    return m_pOwner ? m_pOwner->m_TrackList.GetAt(m_pOwner->m_TrackList.curIndex) : nullptr;
+    return m_pOwner ? m_pOwner->Tracks().GetAt(m_pOwner->Tracks().curIndex) : nullptr;
 }
 
 int CListPanel::PlayState() const {

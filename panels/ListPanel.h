@@ -77,7 +77,7 @@ private:
     // tick compares it with the last paint's and paints only if it differs.
     // All fields one type, so that two states compare byte for byte.
     struct Shown {
-        intptr_t width, height, focused, closeHot, shadeHot, looks;
+        FrameShown frame;
         intptr_t top, scrollPressed, trackCount, viewResets, firstTrack, lastTrack;
         intptr_t totalTime, mixedArtists, form, selected, shownPlaying;
         intptr_t playing, playingDuration, knobShown, knobX, seekPressed, elapsedSeconds;

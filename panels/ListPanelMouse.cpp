@@ -7,7 +7,7 @@
 
 #include "album/TrackList.h"
 #include "common/HostMessages.h"
-#include "mainwnd/MainWnd.h"
+#include "panels/PanelOwner.h"
 #include "panels/ListPanel.h"
 #include "panels/ListPanelLayout.h"
 
@@ -61,7 +61,7 @@ void CListPanel::Capture(CSkinRegion& region, int x, int y) {
 }
 
 HCURSOR CListPanel::UpdateCursor(int x, int y) {
-    if (m_pOwner && m_pOwner->m_bWinampCursor) {
+    if (m_pOwner && m_pOwner->UsesHostCursors()) {
         const bool onGrip = HitRegion(m_sizeGrip, x, y);
         return SetCursor(LoadCursor(nullptr, onGrip ? IDC_SIZENWSE : IDC_ARROW));
     }
@@ -263,7 +263,7 @@ bool CListPanel::OnTransportButton(UINT flags, int x, int y) {
     auto command = [&](WPARAM withShift, WPARAM withControl, WPARAM plain) {
         SendCommand(shift ? withShift : control ? withControl : plain);
     };
-    const int current = m_pOwner ? m_pOwner->m_TrackList.curIndex : -1;
+    const int current = m_pOwner ? m_pOwner->Tracks().curIndex : -1;
     if (HitRegion(m_prevButton, x, y)) {
         if (m_pOwner && !m_pOwner->PlayTrack(current - 1)) {
             m_pOwner->PlayTrack(TrackCount() - 1);
@@ -313,14 +313,13 @@ BOOL CListPanel::OnLButtonUp(UINT flags, int x, int y) {
     }
     if (m_seekBar.m_bPressed) {
         const TrackEntry* track = PlayingTrack();
-        if (m_pOwner && m_pOwner->m_bAlbumLoaded && m_seekBar.m_nMax > 0 && track) {
+        if (m_pOwner && m_pOwner->IsAlbumLoaded() && m_seekBar.m_nMax > 0 && track) {
             // Compared unsigned: a track under a second long seeks to the
             // knob's position itself.
             const unsigned offset = std::min(static_cast<unsigned>(m_seekBar.m_nPos),
                                              static_cast<unsigned>(track->duration - 1000));
             // Start times of inflated members reach INT_MAX; the sum stops there.
-            const long long target =
-                static_cast<long long>(m_pOwner->m_TrackList.curStart) + offset;
+            const long long target = static_cast<long long>(m_pOwner->Tracks().curStart) + offset;
             m_pOwner->SeekTo(target > INT_MAX ? INT_MAX : static_cast<int>(target));
         }
         m_seekBar.m_bPressed = m_seekBar.m_bHot = FALSE;

@@ -5,7 +5,7 @@
 #include <cstring>
 
 #include "album/TrackList.h"
-#include "mainwnd/MainWnd.h"
+#include "panels/PanelOwner.h"
 #include "panels/ComposeOffScreen.h"
 #include "common/GdiGuards.h"
 #include "panels/ListPanel.h"
@@ -288,7 +288,7 @@ void CListPanel::PaintKnobs(HDC frame, HDC skin, int width, int height) {
         return;
     }
     // The knob follows playback from the next paint on.
-    seekPos = std::max(m_pOwner->m_TrackList.curPos, 0);
+    seekPos = std::max(m_pOwner->Tracks().curPos, 0);
     Copy(frame, knobX, height - kKnobAboveBottom, skin, kKnob);
 }
 
@@ -329,9 +329,9 @@ void CListPanel::PaintRows(HDC list, int width) {
     if (!m_pOwner || m_nVisibleRows <= 0) {
         return;
     }
-    const CTrackList& tracks = m_pOwner->m_TrackList;
+    const CTrackList& tracks = m_pOwner->Tracks();
     const int count = tracks.GetCount();
-    const int form = tracks.mixedArtists ? m_pOwner->m_nPrintForm : m_pOwner->m_nPrintForm2;
+    const int form = tracks.mixedArtists ? m_pOwner->PrintForm() : m_pOwner->PrintForm2();
     for (int i = 0; i < m_nVisibleRows; ++i) {
         const int index = m_scrollBar.m_nPos + i;
         if (index >= count) {
@@ -373,7 +373,7 @@ void CListPanel::PaintReadouts(HDC hdc, int width, int height) {
     if (!m_pOwner) {
         return;
     }
-    const CTrackList& tracks = m_pOwner->m_TrackList;
+    const CTrackList& tracks = m_pOwner->Tracks();
     if (tracks.GetCount() > 0) {
         if (const TrackEntry* track = PlayingTrack()) {
             const unsigned duration = static_cast<unsigned>(track->duration);

@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "album/TrackList.h"
-#include "mainwnd/MainWnd.h"
+#include "panels/PanelOwner.h"
 #include "panels/ListPanel.h"
 #include "panels/ListPanelLayout.h"
 
@@ -16,13 +16,7 @@
 // track's time, the elapsed seconds).
 CListPanel::Shown CListPanel::ShownNow() const {
     Shown shown = {};
-    const RECT client = ClientRect();
-    shown.width = client.right;
-    shown.height = client.bottom;
-    shown.focused = m_hWnd && GetFocus() == m_hWnd;
-    shown.closeHot = m_close.m_bHot;
-    shown.shadeHot = m_shade.m_bHot;
-    shown.looks = m_nLooks;
+    shown.frame = FrameShownNow(*this);
     shown.top = m_scrollBar.m_nPos;
     shown.scrollPressed = m_scrollBar.m_bPressed;
     shown.viewResets = m_nViewResets;
@@ -32,13 +26,13 @@ CListPanel::Shown CListPanel::ShownNow() const {
     if (!m_pOwner) {
         return shown;
     }
-    const CTrackList& tracks = m_pOwner->m_TrackList;
+    const CTrackList& tracks = m_pOwner->Tracks();
     shown.trackCount = tracks.GetCount();
     shown.firstTrack = reinterpret_cast<intptr_t>(tracks.head);
     shown.lastTrack = reinterpret_cast<intptr_t>(tracks.tail);
     shown.totalTime = tracks.GetTotalTime();
     shown.mixedArtists = tracks.mixedArtists;
-    shown.form = tracks.mixedArtists ? m_pOwner->m_nPrintForm : m_pOwner->m_nPrintForm2;
+    shown.form = tracks.mixedArtists ? m_pOwner->PrintForm() : m_pOwner->PrintForm2();
 
     const TrackEntry* track = PlayingTrack();
     shown.playing = reinterpret_cast<intptr_t>(track);
@@ -70,6 +64,6 @@ void CListPanel::Refresh() {
     // Nothing to draw; the knob still moves on with playback as a paint
     // would have moved it, so that it shows the time of this tick next.
     if (now.knobShown && !m_seekBar.m_bPressed) {
-        m_seekBar.m_nPos = std::max(m_pOwner->m_TrackList.curPos, 0);
+        m_seekBar.m_nPos = std::max(m_pOwner->Tracks().curPos, 0);
     }
 }

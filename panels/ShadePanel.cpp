@@ -6,7 +6,7 @@
 
 #include <algorithm>
 
-#include "mainwnd/MainWnd.h"
+#include "panels/PanelOwner.h"
 #include "panels/ComposeOffScreen.h"
 #include "common/GdiGuards.h"
 #include "panels/ShadeText.h"
@@ -79,8 +79,8 @@ void CShadePanel::PaintBar(HDC frame, HDC skin, int width, int height) {
     if (m_pOwner) {
         // The UTF-16 forms, as the list draws them.
         wchar_t text[kShadeTextSize];
-        const size_t length = ComposeShadeText(text, m_pOwner->m_TrackList, m_pOwner->m_nPrintForm,
-                                               m_pOwner->m_nPrintForm2);
+        const size_t length = ComposeShadeText(text, m_pOwner->Tracks(), m_pOwner->PrintForm(),
+                                               m_pOwner->PrintForm2());
         if (length > 0) {
             // Clipped at the text box's right edge, so that a long text
             // never paints over the width grip and the two buttons.
@@ -91,7 +91,7 @@ void CShadePanel::PaintBar(HDC frame, HDC skin, int width, int height) {
 }
 
 HCURSOR CShadePanel::UpdateCursor(int x, int y) {
-    if (m_pOwner && m_pOwner->m_bWinampCursor) {
+    if (m_pOwner && m_pOwner->UsesHostCursors()) {
         return SetCursor(LoadCursor(nullptr, IDC_ARROW));
     }
     bool chosen = false;

@@ -26,7 +26,7 @@ private:
     // What a paint of the bar shows, read without drawing
     // (ShadePanelRefresh.cpp); fields of one type, compared byte for byte.
     struct Shown {
-        intptr_t width, height, focused, closeHot, shadeHot, looks;
+        FrameShown frame;
         intptr_t viewResets, firstTrack, lastTrack, mixedArtists, printForm, printForm2;
         intptr_t current, currentTrack;
     };

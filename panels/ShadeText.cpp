@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "mainwnd/MainWnd.h"
+#include "resources/Version.h"
 #include "panels/Utf16Text.h"
 #include "resources/Version.h"
 

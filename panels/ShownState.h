@@ -3,7 +3,23 @@
 // of one type (no padding), compared byte for byte.
 #pragma once
 
+#include <cstdint>
 #include <cstring>
+
+#include "panels/SkinPanel.h"
+
+// What every panel's frame shows: the size, the focus, the two title-bar
+// buttons pressed, and the looks (font and skin, see m_nLooks).
+struct FrameShown {
+    intptr_t width, height, focused, closeHot, shadeHot, looks;
+};
+
+inline FrameShown FrameShownNow(const CSkinPanel& panel) {
+    const RECT client = panel.ClientRect();
+    const HWND window = panel.m_hWnd;
+    return FrameShown{client.right,         client.bottom,        window && GetFocus() == window,
+                      panel.m_close.m_bHot, panel.m_shade.m_bHot, panel.m_nLooks};
+}
 
 template <class State> class ShownState {
 public:

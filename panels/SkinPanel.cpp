@@ -1,7 +1,9 @@
 #include "panels/SkinPanel.h"
 
+#include <initializer_list>
+
 #include "common/FindThreadWindow.h"
-#include "mainwnd/MainWnd.h"
+#include "panels/PanelOwner.h"
 
 CSkinPanel::~CSkinPanel() = default;
 
@@ -23,7 +25,7 @@ HFONT CSkinPanel::SetFontSize(int height) {
     return m_hFont;
 }
 
-void CSkinPanel::Bind(CMainWnd* owner, HWND hwnd, HBITMAP skin, HBITMAP textBitmap) {
+void CSkinPanel::Bind(IPanelOwner* owner, HWND hwnd, HBITMAP skin, HBITMAP textBitmap) {
     m_pOwner = owner;
     m_hWnd = hwnd;
     m_hSkinBitmap = skin;
@@ -65,7 +67,7 @@ bool CSkinPanel::HitRegion(CSkinRegion& region, int x, int y) const {
 }
 
 HCURSOR CSkinPanel::UpdateCursor(int x, int y) {
-    if (m_pOwner && m_pOwner->m_bWinampCursor) {
+    if (m_pOwner && m_pOwner->UsesHostCursors()) {
         return SetCursor(LoadCursor(nullptr, IDC_ARROW));
     }
     HCURSOR cursor = m_hCursorNormal;
@@ -148,10 +150,7 @@ BOOL CSkinPanel::OnLButtonUp(UINT, int x, int y) {
         m_close.m_bPressed = m_close.m_bHot = FALSE;
         ReleaseCapture();
         if (HitRegion(m_close, x, y) && m_pOwner) {
-            // Saved before "Open" changes, so the file keeps the earlier value.
-            m_pOwner->m_bAutoShowWindow = 0;
-            m_pOwner->SaveSettings();
-            m_pOwner->m_bOpen = 0;
+            m_pOwner->OnWindowClosed();
             ShowWindow(m_hWnd, SW_HIDE);
         }
         return TRUE;
@@ -160,10 +159,10 @@ BOOL CSkinPanel::OnLButtonUp(UINT, int x, int y) {
         m_shade.m_bPressed = m_shade.m_bHot = FALSE;
         ReleaseCapture();
         if (HitRegion(m_shade, x, y) && m_pOwner) {
-            SetWindowShade(!m_pOwner->m_bWindowShade);
+            SetWindowShade(!m_pOwner->IsWindowShade());
             // The shade switch may have changed the active panel.
-            if (m_pOwner->m_pActivePanel) {
-                m_pOwner->m_pActivePanel->Paint(nullptr);
+            if (m_pOwner->ActivePanel()) {
+                m_pOwner->ActivePanel()->Paint(nullptr);
             }
         }
         return TRUE;
@@ -181,9 +180,9 @@ BOOL CSkinPanel::OnLButtonDblClk(UINT, int x, int y) {
         return FALSE;
     }
     if (m_pOwner) {
-        SetWindowShade(!m_pOwner->m_bWindowShade);
-        if (m_pOwner->m_pActivePanel) {
-            m_pOwner->m_pActivePanel->Paint(nullptr);
+        SetWindowShade(!m_pOwner->IsWindowShade());
+        if (m_pOwner->ActivePanel()) {
+            m_pOwner->ActivePanel()->Paint(nullptr);
         }
     }
     return TRUE;
@@ -201,5 +200,11 @@ void CSkinPanel::OnCaptureLost() {
     m_title.CancelPress();
     if (closing || shading) {
         Paint(nullptr); // the pressed picture goes
+    }
+}
+
+void CSkinPanel::SetWindowShade(BOOL shaded) {
+    if (m_pOwner) {
+        m_pOwner->ApplyWindowShade(m_hWnd, shaded);
     }
 }

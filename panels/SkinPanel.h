@@ -9,7 +9,7 @@
 #include "common/GdiGuards.h"
 #include "panels/SkinRegion.h"
 
-class CMainWnd;
+class IPanelOwner;
 
 class CSkinPanel {
 public:
@@ -41,7 +41,7 @@ public:
     // has changed since its last paint (the base: always).
     virtual void Refresh() { Paint(nullptr); }
 
-    void Bind(CMainWnd* owner, HWND hwnd, HBITMAP skin, HBITMAP textBitmap);
+    void Bind(IPanelOwner* owner, HWND hwnd, HBITMAP skin, HBITMAP textBitmap);
     void SetCursors(HCURSOR title, HCURSOR slider, HCURSOR close, HCURSOR normal, HCURSOR scroll,
                     HCURSOR size, HCURSOR shade);
     RECT ResolveRect(const RECT& anchored) const;
@@ -53,7 +53,7 @@ public:
     // Draws text glyph by glyph from the host's glyph bitmap.
     void DrawSkinText(HDC hdc, RECT rc, const char* text, BOOL leftAligned, BOOL fill);
 
-    CMainWnd* m_pOwner = nullptr;
+    IPanelOwner* m_pOwner = nullptr;
     HBITMAP m_hSkinBitmap = nullptr;
     HBITMAP m_hTextBitmap = nullptr;
     HCURSOR m_hCursorTitle = nullptr;

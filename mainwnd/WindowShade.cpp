@@ -1,4 +1,5 @@
-// Entering and leaving window-shade mode. The window keeps its place in a
+// Entering and leaving window-shade mode, for the panels' shade button and
+// title-bar double click. The window keeps its place in a
 // vertical stack of windows that touch it: hanging below a window, it keeps
 // its top and the windows hanging below it move up (or down again) by the
 // height difference; sitting on top of a window, it keeps its bottom edge.
@@ -35,42 +36,40 @@ bool TopOfWindowBelow(const CMainWnd& owner, int* top) {
 
 } // namespace
 
-void CSkinPanel::SetWindowShade(BOOL shaded) {
-    CMainWnd* owner = m_pOwner;
+void CMainWnd::ApplyWindowShade(HWND window, BOOL shaded) {
     RECT s;
-    if (!owner || !GetWindowRect(m_hWnd, &s)) {
+    if (!GetWindowRect(window, &s)) {
         return;
     }
-    owner->m_bWindowShade = shaded;
+    m_bWindowShade = shaded;
     int left = s.left;
     int top = s.top;
-    owner->m_nWidth = s.right - s.left;
+    m_nWidth = s.right - s.left;
     const int presentHeight = s.bottom - s.top;
     int height;
     if (shaded) {
         // The normal height to return to. A window that already is a bar
         // (asked to shade twice) keeps the normal height stored before.
         if (presentHeight != kShadeHeight) {
-            owner->m_nHeight = presentHeight;
+            m_nHeight = presentHeight;
         }
         height = kShadeHeight;
     } else {
-        height = owner->m_nHeight;
+        height = m_nHeight;
     }
 
-    owner->RebuildDocking(DOCK_PLAYLIST);
+    RebuildDocking(DOCK_PLAYLIST);
     int belowTop;
-    if (owner->m_dockLinks[DOCK_SELF][DOCK_ABOVE] != DOCK_NONE) {
+    if (m_dockLinks[DOCK_SELF][DOCK_ABOVE] != DOCK_NONE) {
         // The windows below move by what the height really changes: the
         // normal height less 14 when the modes alternate as they should, and
         // nothing when the window already has the height asked for.
-        MoveChainBelow(*owner, height - presentHeight);
-    } else if (TopOfWindowBelow(*owner, &belowTop)) {
+        MoveChainBelow(*this, height - presentHeight);
+    } else if (TopOfWindowBelow(*this, &belowTop)) {
         top = belowTop - height;
     }
 
-    owner->m_pActivePanel = shaded ? static_cast<CSkinPanel*>(&owner->m_ShadePanel)
-                                   : static_cast<CSkinPanel*>(&owner->m_ListPanel);
-    SetWindowPos(m_hWnd, nullptr, left, top, owner->m_nWidth, height,
-                 SWP_NOZORDER | SWP_NOACTIVATE);
+    m_pActivePanel =
+        shaded ? static_cast<CSkinPanel*>(&m_ShadePanel) : static_cast<CSkinPanel*>(&m_ListPanel);
+    SetWindowPos(window, nullptr, left, top, m_nWidth, height, SWP_NOZORDER | SWP_NOACTIVATE);
 }
