@@ -10,7 +10,7 @@
 
 #include "album/PathParts.h"
 #include "common/ModulePath.h"
-#include "host/PluginHeader.h"
+#include "common/PluginRecord.h"
 #include "panels/ListPanelLayout.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <cstring>
 
 #include "common/HostMessages.h"
-#include "host/PluginHeader.h"
+#include "common/PluginRecord.h"
 #include "album/PathParts.h"
 #include "common/ModulePath.h"
 
