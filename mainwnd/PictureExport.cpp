@@ -10,26 +10,9 @@
 #include "album/CodePage.h"
 #include "album/PictureChoice.h"
 #include "common/HostMessages.h"
+#include "common/OwnedHandle.h"
 
 namespace {
-
-class ScopedFile {
-public:
-    explicit ScopedFile(HANDLE handle) : handle_(handle) {}
-    ~ScopedFile() {
-        if (IsOpen()) {
-            CloseHandle(handle_);
-        }
-    }
-    ScopedFile(const ScopedFile&) = delete;
-    ScopedFile& operator=(const ScopedFile&) = delete;
-
-    bool IsOpen() const { return handle_ != INVALID_HANDLE_VALUE; }
-    HANDLE Get() const { return handle_; }
-
-private:
-    HANDLE handle_;
-};
 
 // Copies size bytes from offset of the archive; stops early at its end. In
 // large blocks: on a network share, and under Wine, every call is a round
@@ -67,8 +50,8 @@ void CMainWnd::ExportPicture() {
         return;
     }
     {
-        ScopedFile out(CreateFileA(path.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
-                                   nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
+        OwnedHandle out(CreateFileA(path.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                                    nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
         if (!out.IsOpen()) {
             return;
         }

@@ -5,17 +5,12 @@
 #include "common/FindThreadWindow.h"
 #include "panels/PanelOwner.h"
 
-CSkinPanel::~CSkinPanel() {
-    if (m_hFont) {
-        DeleteObject(m_hFont);
-    }
-}
+CSkinPanel::~CSkinPanel() = default;
 
 HFONT CSkinPanel::SetFontSize(int height) {
-    if (m_hFont) {
-        DeleteObject(m_hFont);
-        m_hFont = nullptr;
-    }
+    // The old font goes before the new one is made, as the panel never
+    // holds two.
+    m_hFont.Reset();
     LOGFONTA lf = {};
     lf.lfHeight = height;
     lf.lfWeight = FW_NORMAL;
@@ -25,7 +20,7 @@ HFONT CSkinPanel::SetFontSize(int height) {
     lf.lfQuality = DRAFT_QUALITY;
     lf.lfPitchAndFamily = FF_MODERN | FIXED_PITCH;
     lstrcpynA(lf.lfFaceName, "MS UI Gothic", LF_FACESIZE);
-    m_hFont = CreateFontIndirectA(&lf);
+    m_hFont.Reset(CreateFontIndirectA(&lf));
     ++m_nLooks;
     return m_hFont;
 }

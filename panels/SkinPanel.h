@@ -6,6 +6,7 @@
 
 #include <windows.h>
 
+#include "common/GdiGuards.h"
 #include "panels/SkinRegion.h"
 
 class IPanelOwner;
@@ -62,7 +63,7 @@ public:
     HCURSOR m_hCursorScroll = nullptr;
     HCURSOR m_hCursorSize = nullptr;
     HCURSOR m_hCursorShade = nullptr;
-    HFONT m_hFont = nullptr;
+    gdi::OwnedFont m_hFont; // made by SetFontSize; the bitmaps and cursors are borrowed
     HWND m_hWnd = nullptr;
     HWND m_hWndMain = nullptr;
     HWND m_hWndPlaylist = nullptr;

@@ -11,6 +11,7 @@
 #include "BrowserPicture.h"
 #include "PlaybackEngine.h"
 #include "StandinHost.h"
+#include "common/GdiGuards.h"
 
 namespace standin {
 
@@ -73,7 +74,7 @@ public:
     void ShowInBrowser(const std::string& path);
 
     HostOptions options;
-    HBITMAP glyphs = nullptr; // bitmap 134 of the main module, when it has one
+    gdi::OwnedBitmap glyphs; // bitmap 134 of the main module, when it has one
 
     // Drag by the title strip.
     struct Drag {

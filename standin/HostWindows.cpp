@@ -261,10 +261,7 @@ HostCore::HostCore() {
     QueryPerformanceFrequency(&tickFrequency_);
 }
 
-HostCore::~HostCore() {
-    if (glyphs)
-        DeleteObject(glyphs);
-}
+HostCore::~HostCore() = default;
 
 bool HostCore::Create(const HostOptions& opts) {
     options = opts;
@@ -278,8 +275,8 @@ bool HostCore::Create(const HostOptions& opts) {
 
     HINSTANCE self = GetModuleHandleA(nullptr);
     if (!glyphs)
-        glyphs = static_cast<HBITMAP>(
-            LoadImageA(self, MAKEINTRESOURCEA(134), IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION));
+        glyphs.Reset(static_cast<HBITMAP>(
+            LoadImageA(self, MAKEINTRESOURCEA(134), IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION)));
 
     Register(kMainClass, MainProc);
     Register(kEqualizerClass, SideProc<PaintEqualizer, &HostCore::equalizer>);

@@ -4,14 +4,15 @@
 
 #include <windows.h>
 
+#include <utility>
+
+#include "common/OwnedHandle.h"
+
 namespace {
 
 class Win32FileByteSource : public IByteSource {
 public:
-    Win32FileByteSource(HANDLE file, uint32_t size) : file_(file), size_(size) {}
-    ~Win32FileByteSource() override { CloseHandle(file_); }
-    Win32FileByteSource(const Win32FileByteSource&) = delete;
-    Win32FileByteSource& operator=(const Win32FileByteSource&) = delete;
+    Win32FileByteSource(OwnedHandle file, uint32_t size) : file_(std::move(file)), size_(size) {}
 
     uint32_t ReadAt(uint32_t pos, void* buf, uint32_t len) override {
         uint32_t done = 0;
@@ -21,7 +22,7 @@ public:
             at.Offset = static_cast<DWORD>(where);
             at.OffsetHigh = static_cast<DWORD>(where >> 32);
             DWORD got = 0;
-            if (!ReadFile(file_, static_cast<char*>(buf) + done, len - done, &got, &at) ||
+            if (!ReadFile(file_.Get(), static_cast<char*>(buf) + done, len - done, &got, &at) ||
                 got == 0) {
                 break;
             }
@@ -32,28 +33,28 @@ public:
     uint32_t Size() const override { return size_; }
 
 private:
-    HANDLE file_;
+    OwnedHandle file_;
     uint32_t size_;
 };
 
 // Takes over an opened file (or INVALID_HANDLE_VALUE, giving null).
-std::unique_ptr<IByteSource> FromHandle(HANDLE file) {
-    if (file == INVALID_HANDLE_VALUE) {
+std::unique_ptr<IByteSource> FromHandle(HANDLE handle) {
+    OwnedHandle file(handle);
+    if (!file) {
         return nullptr;
     }
     LARGE_INTEGER size;
-    if (!GetFileSizeEx(file, &size)) {
-        CloseHandle(file);
+    if (!GetFileSizeEx(file.Get(), &size)) {
         return nullptr;
     }
-    return AdoptFileForReading(file, static_cast<uint64_t>(size.QuadPart));
+    return AdoptFileForReading(file.Release(), static_cast<uint64_t>(size.QuadPart));
 }
 
 } // namespace
 
 std::unique_ptr<IByteSource> AdoptFileForReading(void* handle, uint64_t size) {
     return std::make_unique<Win32FileByteSource>(
-        handle, size > 0xFFFFFFFFu ? 0xFFFFFFFFu : static_cast<uint32_t>(size));
+        OwnedHandle(handle), size > 0xFFFFFFFFu ? 0xFFFFFFFFu : static_cast<uint32_t>(size));
 }
 
 std::unique_ptr<IByteSource> OpenFileForReading(const char* path) {
