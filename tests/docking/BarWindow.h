@@ -1,6 +1,5 @@
-// Windows and images for the shade panel tests: a 32-bpp canvas to render
-// into, a plug-in window in shade mode with its shade panel bound to a skin,
-// and a track list filled in code.
+// Windows for the shade panel tests: a plug-in window in shade mode with its shade panel bound to a
+// skin, and a track list filled in code.
 #pragma once
 
 #include <windows.h>
@@ -9,53 +8,8 @@
 #include <memory>
 #include <string>
 
+#include "Canvas.h"
 #include "mainwnd/MainWnd.h"
-
-// A top-down 32-bpp DIB selected into a memory DC.
-class Canvas {
-public:
-    Canvas(int width, int height) : m_width(width), m_height(height) {
-        BITMAPINFO bi = {};
-        bi.bmiHeader.biSize = sizeof bi.bmiHeader;
-        bi.bmiHeader.biWidth = width;
-        bi.bmiHeader.biHeight = -height;
-        bi.bmiHeader.biPlanes = 1;
-        bi.bmiHeader.biBitCount = 32;
-        bi.bmiHeader.biCompression = BI_RGB;
-        m_dib = CreateDIBSection(nullptr, &bi, DIB_RGB_COLORS, reinterpret_cast<void**>(&m_bits),
-                                 nullptr, 0);
-        m_dc = CreateCompatibleDC(nullptr);
-        m_old = SelectObject(m_dc, m_dib);
-    }
-    ~Canvas() {
-        SelectObject(m_dc, m_old);
-        DeleteDC(m_dc);
-        DeleteObject(m_dib);
-    }
-    Canvas(const Canvas&) = delete;
-    Canvas& operator=(const Canvas&) = delete;
-
-    HDC Dc() const { return m_dc; }
-    COLORREF At(int x, int y) const {
-        GdiFlush();
-        uint32_t p = m_bits[y * m_width + x];
-        return RGB((p >> 16) & 0xFF, (p >> 8) & 0xFF, p & 0xFF);
-    }
-    int Width() const { return m_width; }
-    int Height() const { return m_height; }
-    // Writes a 24-bit BMP file of the canvas, scaled up by an integer factor.
-    void SaveBmp(const std::string& path, int scale) const;
-
-private:
-    int m_width, m_height;
-    HBITMAP m_dib = nullptr;
-    uint32_t* m_bits = nullptr;
-    HDC m_dc = nullptr;
-    HGDIOBJ m_old = nullptr;
-};
-
-// Appends a track with the given texts, owned by the list as its own are.
-void AppendTrack(CTrackList& list, const std::string& artist, const std::string& title);
 
 HWND CreateBarWindow(int x, int y, int width, int height);
 

@@ -14,6 +14,7 @@
 
 #include "CaseName.h"
 #include "BarWindow.h"
+#include "TrackFixture.h"
 #include "mainwnd/MainWnd.h"
 #include "resource.h"
 
@@ -164,7 +165,7 @@ TEST(ShadeBar, ALongTextStopsAtTheTextBox) {
     for (const int width : {275, 350}) {
         SkinOwner skin(MakeSyntheticSkin());
         BarWindow bar(width, skin.Get());
-        AppendTrack(bar.owner->m_TrackList, "", std::string(120, 'W'));
+        AddTracks(bar.owner->m_TrackList, nullptr, {{"", std::string(120, 'W'), 0}});
         bar.owner->m_TrackList.curIndex = 0;
         auto canvas = bar.Render();
         int greenInBox = 0;
@@ -232,19 +233,20 @@ TEST(ShadeBar, WritesAScreenshotWhenAsked) {
         BarWindow bar(275, skin.Get());
         bar.owner->m_TrackList.curIndex = -1;
         bar.Focus(true);
-        bar.Render()->SaveBmp(std::string(dir) + "\\shade-caption.bmp", 2);
+        EXPECT_TRUE(bar.Render()->SaveBmp(std::string(dir) + "\\shade-caption.bmp", 2));
     }
     {
         BarWindow bar(350, skin.Get());
         // "夜明けのうた" and "森の楽団" in code page 932.
-        AppendTrack(bar.owner->m_TrackList, "", "");
-        AppendTrack(bar.owner->m_TrackList, "", "");
-        AppendTrack(bar.owner->m_TrackList, "\x90\x58\x82\xCC\x8A\x79\x92\x63",
-                    "\x96\xE9\x96\xBE\x82\xAF\x82\xCC\x82\xA4\x82\xBD");
+        AddTracks(bar.owner->m_TrackList, nullptr, {{"", "", 0}});
+        AddTracks(bar.owner->m_TrackList, nullptr, {{"", "", 0}});
+        AddTracks(bar.owner->m_TrackList, nullptr,
+                  {{"\x90\x58\x82\xCC\x8A\x79\x92\x63",
+                    "\x96\xE9\x96\xBE\x82\xAF\x82\xCC\x82\xA4\x82\xBD", 0}});
         bar.owner->m_TrackList.curIndex = 2;
         bar.owner->m_nPrintForm2 = 1;
         bar.Focus(false);
-        bar.Render()->SaveBmp(std::string(dir) + "\\shade-track.bmp", 2);
+        EXPECT_TRUE(bar.Render()->SaveBmp(std::string(dir) + "\\shade-track.bmp", 2));
     }
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "BarWindow.h"
+#include "TrackFixture.h"
 #include "CaseName.h"
 #include "panels/ShadeText.h"
 
@@ -42,7 +43,7 @@ TEST_P(ShadeTextTest, ComposesTheLine) {
     const char* titles[] = {"One", "Two", "Three", "Four", "Five",   "Six",
                             "7",   "8",   "9",     "10",   "Eleven", "Twelve"};
     for (const char* title : titles) {
-        AppendTrack(list, "A1", title);
+        AddTracks(list, nullptr, {{"A1", title, 0}});
     }
     list.mixedArtists = c.mixed;
     list.curIndex = c.index;
@@ -57,7 +58,7 @@ INSTANTIATE_TEST_SUITE_P(Layouts, ShadeTextTest, ::testing::ValuesIn(kTextCases)
 
 TEST(ShadeText, EmptyArtistAndTitlePrintAsEmpty) {
     CTrackList list;
-    AppendTrack(list, "", "");
+    AddTracks(list, nullptr, {{"", "", 0}});
     list.curIndex = 0;
     list.mixedArtists = 1;
     char buf[kShadeTextSize];
@@ -100,7 +101,7 @@ class ShadeTextCutTest : public ::testing::TestWithParam<CutCase> {};
 TEST_P(ShadeTextCutTest, CutsAtACharacterBoundary) {
     const CutCase& c = GetParam();
     CTrackList list;
-    AppendTrack(list, "", c.title);
+    AddTracks(list, nullptr, {{"", c.title, 0}});
     list.curIndex = 0;
     char buf[kShadeTextSize];
     size_t length = ComposeShadeText(buf, list, 0, 2, CodePage932());

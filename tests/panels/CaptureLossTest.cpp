@@ -97,7 +97,8 @@ TEST(CaptureLoss, ThroughTheWindowProcedureOnlyWhenAnotherWindowTakesIt) {
     // Capture passing to the window itself (a press inside it) keeps the drag.
     CMainWnd::WindowProc(desk.wnd, WM_CAPTURECHANGED, 0, reinterpret_cast<LPARAM>(desk.wnd));
     EXPECT_TRUE(p.m_title.m_bPressed);
-    CMainWnd::WindowProc(desk.wnd, WM_CAPTURECHANGED, 0, reinterpret_cast<LPARAM>(desk.host.hwnd));
+    CMainWnd::WindowProc(desk.wnd, WM_CAPTURECHANGED, 0,
+                         reinterpret_cast<LPARAM>(desk.host.Window()));
     EXPECT_FALSE(p.m_title.m_bPressed);
     RemovePropA(desk.wnd, "CMainWnd");
 }

@@ -32,8 +32,8 @@ TEST(ListPanelFocus, TitleRowFollowsTheKeyboardFocus) {
     ASSERT_TRUE(DecodeSkin(img.At(260, 10), &x, &y));
     EXPECT_EQ(y, 10);
 
-    Focus(desk.host.hwnd);
-    ShowWindow(desk.host.hwnd, SW_SHOWNOACTIVATE);
+    Focus(desk.host.Window());
+    ShowWindow(desk.host.Window(), SW_SHOWNOACTIVATE);
     SetFocus(nullptr);
     ASSERT_NE(GetFocus(), desk.wnd);
     img = desk.Paint();

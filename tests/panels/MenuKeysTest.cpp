@@ -124,7 +124,7 @@ TEST(ListKeys, WhileShadedTheKeysMoveTheSelectionAndOnlyTheBarIsPainted) {
 TEST(ListKeys, EnterPlaysTheSelectionAndNothingWithoutIt) {
     PanelDesk desk(275, 116);
     desk.AddTracks(Tracks(3));
-    desk.host.playState = 1;
+    desk.host.state = 1;
     Key(desk.wnd, VK_RETURN);
     EXPECT_EQ(LastJump(desk.host), -1);
     desk.panel.m_nSelected = 2;

@@ -536,7 +536,7 @@ TEST(SkinPanelBase, BindFindsTheHostWindowsOfThisThread) {
     PanelDesk desk(275, 116);
     desk.panel.m_hWndMain = nullptr;
     desk.panel.Bind(desk.owner.get(), desk.wnd, desk.skin, desk.glyphs);
-    EXPECT_EQ(desk.panel.m_hWndMain, desk.host.hwnd);
+    EXPECT_EQ(desk.panel.m_hWndMain, desk.host.Window());
     EXPECT_EQ(desk.panel.m_hWndPlaylist, nullptr) << "no playlist editor here";
     EXPECT_EQ(desk.panel.m_hWndBrowser, nullptr);
     EXPECT_EQ(desk.panel.m_hWndEqualizer, nullptr);

@@ -221,7 +221,7 @@ TEST(ListPanelPaint, SeekKnobFollowsPlaybackOnePaintBehind) {
     EXPECT_EQ(SkinAt(img, 112, 116 - 29), "112,81") << "groove left of the knob";
 
     // Stopped: no knob at all.
-    desk.host.playState = 0;
+    desk.host.state = 0;
     img = desk.Paint();
     EXPECT_EQ(SkinAt(img, 113, 116 - 29), "113,81");
 }

@@ -11,43 +11,10 @@
 #include <string>
 #include <vector>
 
+#include "Canvas.h"
+#include "FakeHost.h"
+#include "TrackFixture.h"
 #include "mainwnd/MainWnd.h"
-
-// 0xRRGGBB, the order tests write colours in.
-constexpr uint32_t Rgb(int r, int g, int b) {
-    return (static_cast<uint32_t>(r) << 16) | (static_cast<uint32_t>(g) << 8) |
-           static_cast<uint32_t>(b);
-}
-
-struct Image {
-    int width = 0;
-    int height = 0;
-    std::vector<uint32_t> pixels; // top-down rows of 0xRRGGBB
-
-    uint32_t At(int x, int y) const { return pixels[static_cast<size_t>(y) * width + x]; }
-    // The number of pixels of colour in x0..x1 (exclusive), y0..y1 (exclusive).
-    int Count(uint32_t colour, int x0, int y0, int x1, int y1) const;
-    void SaveBmp(const std::string& path) const;
-};
-
-// A 32-bit top-down DIB section selected into its own memory DC.
-class Canvas {
-public:
-    Canvas(int width, int height);
-    ~Canvas();
-    Canvas(const Canvas&) = delete;
-    Canvas& operator=(const Canvas&) = delete;
-    HDC Dc() const { return m_dc; }
-    Image Capture() const;
-    void Fill(uint32_t colour);
-
-private:
-    int m_width, m_height;
-    HDC m_dc = nullptr;
-    HBITMAP m_bitmap = nullptr;
-    HGDIOBJ m_old = nullptr;
-    uint32_t* m_bits = nullptr;
-};
 
 // Skin bitmaps whose every pixel tells where it came from.
 // Skin: R = x & 0xFF, G = y, B = 0x40 | x >> 8.
@@ -57,30 +24,6 @@ bool DecodeSkin(uint32_t pixel, int* x, int* y);
 // G = 0xEE, B = 0xC0 + row.
 HBITMAP CreateCodedGlyphs();
 bool DecodeGlyph(uint32_t pixel, int* column, int* row);
-
-// Reads a DIB section's pixels (any bit depth) top-down.
-Image ReadBitmap(HBITMAP bitmap);
-
-class FakeHost {
-public:
-    FakeHost();
-    ~FakeHost();
-    HWND hwnd = nullptr;
-    int playState = 0;
-    // "cmd N" for WM_COMMAND, "msg N W" for WM_USER (the play-state query
-    // is answered and not logged).
-    std::vector<std::string> log;
-};
-
-struct TrackSpec {
-    const char* artist;
-    const char* title;
-    int duration;
-    // The UTF-16 forms the panels draw; null: the 8-bit text read through
-    // the system's code page.
-    const char16_t* artistText = nullptr;
-    const char16_t* titleText = nullptr;
-};
 
 class PanelDesk {
 public:

@@ -69,7 +69,7 @@ TEST(PanelRefresh, EveryShownChangeDrawsAndNothingElseDoes) {
         {"the font", [](PanelDesk& d) { d.panel.SetFontSize(14); }, true},
         {"the print form",
          [](PanelDesk& d) { d.owner->m_nPrintForm2 = (d.owner->m_nPrintForm2 + 1) % 3; }, true},
-        {"playing stopped", [](PanelDesk& d) { d.host.playState = 0; }, true},
+        {"playing stopped", [](PanelDesk& d) { d.host.state = 0; }, true},
         {"another album of as many tracks",
          [](PanelDesk& d) {
              d.owner->m_TrackList.Clear();
@@ -77,7 +77,7 @@ TEST(PanelRefresh, EveryShownChangeDrawsAndNothingElseDoes) {
              d.AddTracks(Tracks(20, 200000));
          },
          true},
-        {"the host's play state query answers the same", [](PanelDesk& d) { d.host.playState = 1; },
+        {"the host's play state query answers the same", [](PanelDesk& d) { d.host.state = 1; },
          false},
     };
     for (const ChangeCase& c : cases) {

@@ -1,5 +1,5 @@
 // A minimal host main window for white-box tests: a window of class
-// "Winamp v1.x" on the test's thread that answers the host messages from a
+// "Winamp v1.x" on the test's thread that answers the host's queries from a
 // few fields and logs what the plug-in asks it to do. The integration tests
 // use the stand-in host instead.
 #pragma once
@@ -31,8 +31,10 @@ public:
     int shuffle = 0;
     int repeat = 0;
 
-    // Commands and the messages that change something, as "cmd 40045",
-    // "msg 106 5200", "msg 241 0", "msg 241 <path>"; queries are only counted.
+    // Commands, WM_CLOSE and every message that is not a query, as
+    // "cmd 40045", "close", "msg 106 5200", "msg 252 1", "msg 241 0",
+    // "msg 241 <path>"; the queries answered from the fields above are only
+    // counted. WM_CLOSE is logged and not acted on.
     std::vector<std::string> log;
     int queries[300] = {};
     // The value of *watch at each command received (e.g. the button hook).

@@ -27,6 +27,10 @@ LRESULT CALLBACK FakeHost::Proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM l
     if (self && self->seen) {
         self->seen(message);
     }
+    if (self && message == WM_CLOSE) {
+        self->log.push_back("close");
+        return 0;
+    }
     if (self && (message == WM_USER || message == WM_COMMAND)) {
         return self->OnMessage(message, wParam, lParam);
     }
@@ -92,6 +96,7 @@ LRESULT FakeHost::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         case 251:
             return repeat;
         default:
+            log.push_back("msg " + std::to_string(lParam) + " " + std::to_string(wParam));
             return 0;
     }
 }
