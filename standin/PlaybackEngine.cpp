@@ -16,21 +16,10 @@ void PlaybackEngine::SetPlaylist(const std::vector<std::string>& paths, int curr
     StartEntry(current_);
 }
 
-void PlaybackEngine::Add(const std::string& path) {
-    entries_.push_back(Entry{path, false, StreamMap()});
-}
-
 const std::string* PlaybackEngine::Path(int index) const {
     if (index < 0 || index >= Count())
         return nullptr;
     return &entries_[index].path;
-}
-
-std::vector<std::string> PlaybackEngine::Paths() const {
-    std::vector<std::string> paths;
-    for (const Entry& entry : entries_)
-        paths.push_back(entry.path);
-    return paths;
 }
 
 // Each file is walked once, when it is first needed.

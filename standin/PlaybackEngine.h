@@ -53,11 +53,9 @@ public:
     explicit PlaybackEngine(Mapper mapper = MapStreamFile);
 
     void SetPlaylist(const std::vector<std::string>& paths, int current);
-    void Add(const std::string& path);
     int Count() const { return static_cast<int>(entries_.size()); }
     int Current() const { return current_; }
     const std::string* Path(int index) const; // null out of range
-    std::vector<std::string> Paths() const;
 
     State GetState() const { return state_; }
     int OutputTime() const; // -1 while stopped
@@ -83,7 +81,6 @@ public:
 
     DecodePosition Decoding() const;
     const std::vector<DecodeEvent>& DecodeLog() const { return decodeLog_; }
-    void ClearDecodeLog() { decodeLog_.clear(); }
 
     bool Shuffle() const { return shuffle_; }
     bool Repeat() const { return repeat_; }

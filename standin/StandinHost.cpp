@@ -62,10 +62,6 @@ void StandinHost::InitMainMenu() {
         SendMessageA(core_->main, WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(core_->menu), 0);
 }
 
-void StandinHost::OpenMainMenu(POINT screen) {
-    core_->TrackMenu(screen);
-}
-
 std::vector<StandinHost::MenuItem> StandinHost::MenuItems(HMENU menu) {
     std::vector<MenuItem> items;
     const int count = menu ? GetMenuItemCount(menu) : 0;
@@ -111,12 +107,6 @@ std::string StandinHost::PluginDescription(size_t index) const {
     return record && record->description ? record->description : "";
 }
 
-void StandinHost::ConfigPlugin(size_t index) {
-    GeneralPurposePlugin* record = PluginRecord(index);
-    if (record && record->config)
-        record->config();
-}
-
 void StandinHost::Shutdown(ShutdownOrder order) {
     core_->Shutdown(order);
 }
@@ -133,14 +123,6 @@ void StandinHost::SetPlaylist(const std::vector<std::string>& paths, int current
     core_->Changed();
 }
 
-void StandinHost::AddToPlaylist(const std::string& path) {
-    core_->engine.Add(path);
-    core_->Changed();
-}
-
-std::vector<std::string> StandinHost::Playlist() const {
-    return core_->engine.Paths();
-}
 int StandinHost::CurrentIndex() const {
     return core_->engine.Current();
 }
@@ -227,11 +209,6 @@ DecodePosition StandinHost::Decoding() const {
 const std::vector<DecodeEvent>& StandinHost::DecodeLog() const {
     core_->Sync();
     return core_->engine.DecodeLog();
-}
-
-void StandinHost::ClearDecodeLog() {
-    core_->engine.ClearDecodeLog();
-    core_->echoedDecodes = 0;
 }
 
 LRESULT StandinHost::SendHostMessage(int number, WPARAM wParam) {

@@ -141,9 +141,6 @@ public:
     // Sends WM_INITMENUPOPUP for MainMenu() to the main window, as opening
     // the menu does, without entering the menu loop.
     void InitMainMenu();
-    // Opens the menu with TrackPopupMenu at a screen point (blocks in the
-    // menu loop until a choice or cancel; the choice arrives as WM_COMMAND).
-    void OpenMainMenu(POINT screen);
     // Ids and texts of a menu's items in order (0 and "" for a separator,
     // the id is -1 for a submenu).
     struct MenuItem {
@@ -162,7 +159,6 @@ public:
     GeneralPurposePlugin* PluginRecord(size_t index) const;
     HMODULE PluginModule(size_t index) const;
     std::string PluginDescription(size_t index) const;
-    void ConfigPlugin(size_t index); // what the "Plug-ins" submenu does
     // Quits the plug-ins and destroys the main window in the given order,
     // then unloads the libraries and destroys the host's other windows.
     // Idempotent. Must not be called from inside a window procedure.
@@ -173,8 +169,6 @@ public:
     // --- playlist and playback ------------------------------------------
     // Replaces the playlist; playback stops; the current index is `current`.
     void SetPlaylist(const std::vector<std::string>& paths, int current = 0);
-    void AddToPlaylist(const std::string& path);
-    std::vector<std::string> Playlist() const;
     int CurrentIndex() const;
     void SetCurrentIndex(int index); // keeps playing state, restarts at 0
 
@@ -212,7 +206,6 @@ public:
     // The members in the order they were decoded, one entry per change
     // (also printed by --log as "decode ENTRY MEMBER NAME").
     const std::vector<DecodeEvent>& DecodeLog() const;
-    void ClearDecodeLog();
 
     // --- as a plug-in would ---------------------------------------------
     // SendMessage(main, WM_USER, wParam, number) / WM_COMMAND(id, 0): they
