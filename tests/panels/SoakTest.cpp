@@ -9,26 +9,10 @@
 #include <string>
 #include <vector>
 
+#include "GdiRoom.h"
 #include "PanelDesk.h"
 
 namespace {
-
-// How many more GDI objects the process can make: brushes are made until
-// the handle table is full, then deleted again. A leak shows as less room.
-int GdiRoom() {
-    std::vector<HBRUSH> brushes;
-    while (brushes.size() < 200000) {
-        HBRUSH brush = CreateSolidBrush(RGB(1, 2, 3));
-        if (!brush) {
-            break;
-        }
-        brushes.push_back(brush);
-    }
-    for (HBRUSH brush : brushes) {
-        DeleteObject(brush);
-    }
-    return static_cast<int>(brushes.size());
-}
 
 DWORD GdiObjects() {
     return GetGuiResources(GetCurrentProcess(), GR_GDIOBJECTS);

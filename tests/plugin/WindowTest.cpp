@@ -6,6 +6,7 @@
 
 #include <vector>
 
+#include "GdiRoom.h"
 #include "PluginInHost.h"
 #include "common/FindThreadWindow.h"
 
@@ -15,23 +16,6 @@ bool AddressInModule(HMODULE module, const void* address) {
     MEMORY_BASIC_INFORMATION info = {};
     return VirtualQuery(address, &info, sizeof info) &&
            info.AllocationBase == static_cast<void*>(module);
-}
-
-// How many more GDI objects the process can make: brushes are made until the
-// handle table is full, then deleted again. A leak shows as less room.
-int GdiRoom() {
-    std::vector<HBRUSH> brushes;
-    while (brushes.size() < 200000) {
-        HBRUSH brush = CreateSolidBrush(RGB(1, 2, 3));
-        if (!brush) {
-            break;
-        }
-        brushes.push_back(brush);
-    }
-    for (HBRUSH brush : brushes) {
-        DeleteObject(brush);
-    }
-    return static_cast<int>(brushes.size());
 }
 
 RECT WindowRect(HWND hwnd) {
