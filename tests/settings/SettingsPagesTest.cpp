@@ -150,34 +150,55 @@ TEST_F(SettingsPagesTest, AFormOutsideTheListShowsNoSelectionAndKeepsItsValue) {
     EXPECT_EQ(plugin->m_nPrintForm2, -1);
 }
 
-// Each check box of the Options page and the option it edits.
+// Each check box of the Options page, by the label the user reads, and the
+// option it edits: a box wired to the wrong option, or a label on the wrong
+// box, shows here.
 struct OptionCase {
-    int id;
+    const wchar_t* label;
     int CMainWnd::*option;
 };
 const OptionCase kOptionCases[] = {
-    {IDC_BUTTONHOOK, &CMainWnd::m_bWinampButtonHook}, {IDC_AUTOSHOW, &CMainWnd::m_bAutoShowWindow},
-    {IDC_SHOWPICTURE, &CMainWnd::m_bShowPicture},     {IDC_WINAMPTIME, &CMainWnd::m_bWinampTime},
-    {IDC_WINAMPCURSOR, &CMainWnd::m_bWinampCursor},
+    {L"WINAMPのボタンをフックする", &CMainWnd::m_bWinampButtonHook},
+    {L"自動で隠す", &CMainWnd::m_bAutoShowWindow},
+    {L"JPG画像をミニブラウザで表示する", &CMainWnd::m_bShowPicture},
+    {L"Winamp 時間補正", &CMainWnd::m_bWinampTime},
+    {L"Winampのカーソルを利用しない", &CMainWnd::m_bWinampCursor},
 };
+
+HWND ChildLabelled(HWND parent, const wchar_t* label) {
+    for (HWND c = GetWindow(parent, GW_CHILD); c; c = GetWindow(c, GW_HWNDNEXT))
+        if (WindowText(c) == label)
+            return c;
+    return nullptr;
+}
+
+bool BoxChecked(HWND box) {
+    return SendMessageA(box, BM_GETCHECK, 0, 0) == BST_CHECKED;
+}
 
 TEST_F(SettingsPagesTest, EachCheckBoxShowsAndAppliesItsOwnOption) {
     for (const OptionCase& target : kOptionCases) {
+        SCOPED_TRACE(Cp932(target.label));
         for (const OptionCase& c : kOptionCases)
             (*plugin).*c.option = 0;
         (*plugin).*target.option = 1;
         Open();
         sheet.SelectPage(kOptions);
-        for (const OptionCase& c : kOptionCases)
-            EXPECT_EQ(Checked(c.id), c.id == target.id) << target.id << " shows " << c.id;
+        for (const OptionCase& c : kOptionCases) {
+            HWND box = ChildLabelled(Options(), c.label);
+            ASSERT_NE(box, nullptr) << Cp932(c.label);
+            EXPECT_EQ(BoxChecked(box), c.option == target.option) << "shows " << Cp932(c.label);
+        }
 
         // Invert every box; OK writes each back to its own option.
-        for (const OptionCase& c : kOptionCases)
-            CheckDlgButton(Options(), c.id, Checked(c.id) ? BST_UNCHECKED : BST_CHECKED);
+        for (const OptionCase& c : kOptionCases) {
+            HWND box = ChildLabelled(Options(), c.label);
+            SendMessageA(box, BM_SETCHECK, BoxChecked(box) ? BST_UNCHECKED : BST_CHECKED, 0);
+        }
         PressButton(sheet.hwnd, IDOK);
         for (const OptionCase& c : kOptionCases)
-            EXPECT_EQ((*plugin).*c.option, c.id == target.id ? 0 : 1)
-                << target.id << " applies " << c.id;
+            EXPECT_EQ((*plugin).*c.option, c.option == target.option ? 0 : 1)
+                << "applies " << Cp932(c.label);
     }
 }
 
