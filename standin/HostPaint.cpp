@@ -100,16 +100,13 @@ void GlyphText(HostCore& core, HDC dc, int x, int y, const std::string& text) {
         TextOutA(dc, x, y - 3, text.c_str(), static_cast<int>(text.size()));
         return;
     }
-    HDC source = CreateCompatibleDC(dc);
-    {
-        gdi::ScopedSelect select(source, core.glyphs);
-        for (unsigned char c : text) {
-            const POINT cell = GlyphCell(c);
-            BitBlt(dc, x, y, 5, 6, source, cell.x * 5, cell.y * 6, SRCCOPY);
-            x += 5;
-        }
+    gdi::MemoryDC source(dc);
+    source.Select(core.glyphs.Get());
+    for (unsigned char c : text) {
+        const POINT cell = GlyphCell(c);
+        BitBlt(dc, x, y, 5, 6, source, cell.x * 5, cell.y * 6, SRCCOPY);
+        x += 5;
     }
-    DeleteDC(source);
 }
 
 void PlainText(HDC dc, RECT rc, const std::string& text, COLORREF color, int height, bool bold,

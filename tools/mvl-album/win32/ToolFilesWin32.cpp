@@ -4,6 +4,8 @@
 
 #include <windows.h>
 
+#include "common/OwnedHandle.h"
+
 #include "../Utf8.h"
 
 namespace {
@@ -61,19 +63,19 @@ std::unique_ptr<IByteSource> OpenInput(const std::string& path, std::string& rea
         reason = "Is a directory";
         return nullptr;
     }
-    HANDLE file = CreateFileW(Wide(path).c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE,
-                              nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (file == INVALID_HANDLE_VALUE) {
+    OwnedHandle file(CreateFileW(Wide(path).c_str(), GENERIC_READ,
+                                 FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
+                                 FILE_ATTRIBUTE_NORMAL, nullptr));
+    if (!file) {
         reason = Reason(GetLastError());
         return nullptr;
     }
     LARGE_INTEGER size;
-    if (!GetFileSizeEx(file, &size)) {
+    if (!GetFileSizeEx(file.Get(), &size)) {
         reason = Reason(GetLastError());
-        CloseHandle(file);
         return nullptr;
     }
-    return AdoptFileForReading(file, static_cast<uint64_t>(size.QuadPart));
+    return AdoptFileForReading(file.Release(), static_cast<uint64_t>(size.QuadPart));
 }
 
 bool InputLength(const std::string& path, uint64_t& length, std::string& reason) {
