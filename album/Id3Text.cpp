@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "Utf8Codec.h"
+
 namespace {
 
 std::u16string Utf16Units(const unsigned char* p, uint32_t n, bool bigEndian) {
@@ -20,48 +22,18 @@ std::u16string Utf16Units(const unsigned char* p, uint32_t n, bool bigEndian) {
     return units;
 }
 
-void AppendUtf16(std::u16string& out, char32_t c) {
-    if (c >= 0x10000) {
-        c -= 0x10000;
-        out += static_cast<char16_t>(0xD800 + (c >> 10));
-        out += static_cast<char16_t>(0xDC00 + (c & 0x3FF));
-    } else {
-        out += static_cast<char16_t>(c);
-    }
-}
-
 // UTF-8 to UTF-16; a malformed sequence becomes U+FFFD, which no 8-bit code
 // page holds, so it reads as "?".
 std::u16string Utf8Units(const unsigned char* p, uint32_t n) {
     std::u16string out;
-    uint32_t i = 0;
+    size_t i = 0;
     if (n >= 3 && p[0] == 0xEF && p[1] == 0xBB && p[2] == 0xBF) {
         i = 3;
     }
     while (i < n && p[i]) {
-        unsigned char b = p[i];
-        int extra = b < 0x80             ? 0
-                    : (b & 0xE0) == 0xC0 ? 1
-                    : (b & 0xF0) == 0xE0 ? 2
-                    : (b & 0xF8) == 0xF0 ? 3
-                                         : -1;
-        char32_t c = extra == 0 ? b : extra == 1 ? b & 0x1F : extra == 2 ? b & 0x0F : b & 0x07;
-        bool good = extra >= 0 && i + extra < n;
-        for (int k = 1; good && k <= extra; ++k) {
-            good = (p[i + k] & 0xC0) == 0x80;
-            c = c << 6 | (p[i + k] & 0x3F);
-        }
-        static const char32_t kMin[] = {0, 0x80, 0x800, 0x10000};
-        if (good && (c < kMin[extra] || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF))) {
-            good = false;
-        }
-        if (good) {
-            AppendUtf16(out, c);
-            i += 1 + extra;
-        } else {
-            out += u'\xFFFD';
-            ++i;
-        }
+        char32_t c;
+        DecodeUtf8At(p, n, i, c);
+        AppendUtf16(out, c);
     }
     return out;
 }

@@ -2,6 +2,7 @@
 
 #include "BoundedReader.h"
 #include "Crc32.h"
+#include "Utf8Codec.h"
 
 namespace {
 
@@ -12,31 +13,15 @@ bool DecodeUtf8(const std::string& s, std::u32string& out, bool& longest) {
     out.clear();
     longest = false;
     const unsigned char* p = reinterpret_cast<const unsigned char*>(s.data());
-    size_t n = s.size();
+    const size_t n = s.size();
     for (size_t i = 0; i < n;) {
-        unsigned char b = p[i];
-        int extra = b < 0x80             ? 0
-                    : (b & 0xE0) == 0xC0 ? 1
-                    : (b & 0xF0) == 0xE0 ? 2
-                    : (b & 0xF8) == 0xF0 ? 3
-                                         : -1;
-        if (extra < 0 || b == 0 || i + static_cast<size_t>(extra) >= n) {
+        const size_t start = i;
+        char32_t c;
+        if (p[i] == 0 || !DecodeUtf8At(p, n, i, c)) {
             return false;
         }
-        char32_t c = extra == 0 ? b : extra == 1 ? b & 0x1F : extra == 2 ? b & 0x0F : b & 0x07;
-        for (int k = 1; k <= extra; ++k) {
-            if ((p[i + k] & 0xC0) != 0x80) {
-                return false;
-            }
-            c = c << 6 | (p[i + k] & 0x3F);
-        }
-        static const char32_t kMin[] = {0, 0x80, 0x800, 0x10000};
-        if (c < kMin[extra] || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) {
-            return false;
-        }
-        longest = longest || extra >= 2;
+        longest = longest || i - start >= 3;
         out += c;
-        i += 1 + static_cast<size_t>(extra);
     }
     return true;
 }
@@ -51,12 +36,7 @@ std::string ToCodePage(const std::u32string& text, const CodePage& cp) {
             continue;
         }
         std::u16string units;
-        if (c >= 0x10000) {
-            units += static_cast<char16_t>(0xD800 + ((c - 0x10000) >> 10));
-            units += static_cast<char16_t>(0xDC00 + ((c - 0x10000) & 0x3FF));
-        } else {
-            units += static_cast<char16_t>(c);
-        }
+        AppendUtf16(units, c);
         std::string bytes = cp.fromUtf16(units.data(), units.size());
         bool plain = bytes.size() == 1 && static_cast<unsigned char>(bytes[0]) < 0x80;
         bool bad = bytes.empty() || bytes.find('\0') != std::string::npos ||

@@ -1,43 +1,16 @@
 #include "Utf8.h"
 
+#include "album/Utf8Codec.h"
+
 namespace {
 
-constexpr char32_t kReplacement = 0xFFFD;
-
-// Decodes the sequence at text[i]; moves i past it. Returns kReplacement and
-// moves one byte on for a malformed sequence.
+// Decodes the sequence at text[i]; moves i past it. A malformed sequence
+// gives U+FFFD, clears valid and moves one byte on.
 char32_t Next(const std::string& text, size_t& i, bool& valid) {
-    unsigned char b = static_cast<unsigned char>(text[i]);
-    if (b < 0x80) {
-        ++i;
-        return b;
-    }
-    int extra = b >= 0xF0 && b <= 0xF4  ? 3
-                : b >= 0xE0 && b < 0xF0 ? 2
-                : b >= 0xC2 && b < 0xE0 ? 1
-                                        : 0;
-    if (extra == 0 || i + static_cast<size_t>(extra) >= text.size()) {
+    char32_t c;
+    if (!DecodeUtf8At(reinterpret_cast<const unsigned char*>(text.data()), text.size(), i, c)) {
         valid = false;
-        ++i;
-        return kReplacement;
     }
-    char32_t c = b & (0x3F >> extra);
-    for (int k = 1; k <= extra; ++k) {
-        unsigned char t = static_cast<unsigned char>(text[i + k]);
-        if ((t & 0xC0) != 0x80) {
-            valid = false;
-            ++i;
-            return kReplacement;
-        }
-        c = c << 6 | (t & 0x3F);
-    }
-    static const char32_t kMin[] = {0, 0x80, 0x800, 0x10000};
-    if (c < kMin[extra] || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) {
-        valid = false;
-        ++i;
-        return kReplacement;
-    }
-    i += static_cast<size_t>(extra) + 1;
     return c;
 }
 
@@ -63,13 +36,7 @@ bool IsValidUtf8(const std::string& text) {
 std::u16string Utf8ToUtf16(const std::string& text) {
     std::u16string out;
     for (char32_t c : Utf8ToCodePoints(text)) {
-        if (c >= 0x10000) {
-            c -= 0x10000;
-            out += static_cast<char16_t>(0xD800 + (c >> 10));
-            out += static_cast<char16_t>(0xDC00 + (c & 0x3FF));
-        } else {
-            out += static_cast<char16_t>(c);
-        }
+        AppendUtf16(out, c);
     }
     return out;
 }
@@ -103,7 +70,7 @@ std::string Utf16ToUtf8(const std::u16string& text) {
             c = 0x10000 + ((c - 0xD800) << 10) + (text[i + 1] - 0xDC00);
             ++i;
         } else if (c >= 0xD800 && c <= 0xDFFF) {
-            c = kReplacement;
+            c = 0xFFFD; // a lone surrogate
         }
         out += CodePointToUtf8(c);
     }
