@@ -45,31 +45,32 @@ inline void AddTracks(CTrackList& list, CArchiveIndex* index,
     const CodePage& cp = SystemCodePage();
     uint32_t offset = 30;
     bool texts = false;
-    for (const TrackSpec& spec : tracks) {
+    for (const TrackSpec& wanted : tracks) {
         ArchiveEntry* entry = nullptr;
         if (index) {
-            const uint32_t size = static_cast<uint32_t>(spec.duration) * 16;
-            index->Add(spec.name, offset, size);
+            const uint32_t size = static_cast<uint32_t>(wanted.duration) * 16;
+            index->Add(wanted.name, offset, size);
             entry = index->tail;
-            offset += size + 30 + static_cast<uint32_t>(std::strlen(spec.name));
+            offset += size + 30 + static_cast<uint32_t>(std::strlen(wanted.name));
         }
         TrackInfo info;
-        info.duration = spec.duration;
-        info.sampleRate = spec.sampleRate;
+        info.duration = wanted.duration;
+        info.sampleRate = wanted.sampleRate;
         list.AddTrack(entry, info, cp);
-        if (!spec.hasTexts) {
+        if (!wanted.hasTexts) {
             continue;
         }
         texts = true;
         TrackEntry* added = list.tail;
         delete[] added->artist;
         delete[] added->title;
-        added->artist = CopyText(spec.artist.c_str());
-        added->title = CopyText(spec.title.c_str());
-        added->artistText = spec.artistText ? std::u16string(spec.artistText)
-                                            : cp.toUtf16(spec.artist.data(), spec.artist.size());
-        added->titleText = spec.titleText ? std::u16string(spec.titleText)
-                                          : cp.toUtf16(spec.title.data(), spec.title.size());
+        added->artist = CopyText(wanted.artist.c_str());
+        added->title = CopyText(wanted.title.c_str());
+        added->artistText = wanted.artistText
+                                ? std::u16string(wanted.artistText)
+                                : cp.toUtf16(wanted.artist.data(), wanted.artist.size());
+        added->titleText = wanted.titleText ? std::u16string(wanted.titleText)
+                                            : cp.toUtf16(wanted.title.data(), wanted.title.size());
     }
     if (texts) {
         list.mixedArtists = 0;
